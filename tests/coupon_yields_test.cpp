@@ -1,0 +1,74 @@
+#include "calc/coupon_yields.h"
+
+#include <gtest/gtest.h>
+
+using namespace kalmoren;
+
+namespace {
+
+using Kind = RunOutcome::Kind;
+
+struct CouponCase {
+    const char* name;
+    const char* rate;
+    const char* purchase;
+    const char* sale;
+    const char* years;
+    const char* tax;
+    RunOutcome expected;
+};
+
+RunOutcome ok(std::string currentYield, std::string yield)
+{
+    return RunOutcome::ok({std::move(currentYield), std::move(yield)});
+}
+
+TEST(CouponYields, Table)
+{
+    const RunOutcome rejected = RunOutcome::rejected();
+    const CouponCase cases[] = {
+        {"worked example", "2.0", "98.5", "100", "5", "", ok("2.030", "2.335")},
+        {"worked example taxed", "2.0", "98.5", "100", "5", "20", ok("1.624", "1.928")},
+        {"tax 0 leaves the coupon", "2.0", "98.5", "100", "5", "0", ok("2.030", "2.335")},
+        {"tax 100 removes it", "2.0", "98.5", "100", "5", "100", ok("0.0", "0.304")},
+        {"negative tax raises it", "2.0", "98.5", "100", "5", "-10", ok("2.233", "2.538")},
+        {"no coupon", "0", "98.5", "100", "5", "", ok("0.0", "0.304")},
+        {"price loss", "0", "100", "92.5", "5", "", ok("0.0", "-1.50")},
+        {"20 years accepted", "2.0", "98.5", "100", "20", "", ok("2.030", "2.106")},
+        // Slips that change a digit: ×100 then ×1000, not ×100000 ...
+        {"two multiplications", "2.80", "125", "102", "1", "", ok("2.239", "-16.160")},
+        // ... no fused multiply-add, a cut toward zero, no negative zero.
+        {"no FMA", "6.39", "100", "99.5", "5", "30", ok("4.473", "4.373")},
+        {"negative yield cut toward zero", "3.436", "10713", "10000", "3.5", "10",
+         ok("0.028", "-1.872")},
+        {"negative zero shows no sign", "2", "93.036", "99.5", "10.41", "100.0001",
+         ok("0.0", "0.667")},
+        // Checks, in their order.
+        {"empty rate", "", "98.5", "100", "5", "", rejected},
+        {"empty sale", "2", "98.5", "", "5", "", rejected},
+        {"empty purchase", "2", "", "100", "5", "", rejected},
+        {"empty years", "2", "98.5", "100", "", "", rejected},
+        {"purchase reads 0", "2", "0", "100", "5", "", rejected},
+        {"purchase a lone point", "2", ".", "100", "5", "", rejected},
+        {"years read 0", "2", "98.5", "100", "0", "", rejected},
+        {"years a lone point", "2", "98.5", "100", ".", "", rejected},
+        {"20.5 years", "2", "98.5", "100", "20.5", "", rejected},
+        {"21 years", "2", "98.5", "100", "21", "", rejected},
+        // Strict conversions after the checks.
+        {"sale 1.2.3 keeps the current yield", "2.0", "98.5", "1.2.3", "5", "",
+         RunOutcome::failed({"2.030"})},
+        {"rate 1.2.3", "1.2.3", "98.5", "100", "5", "", RunOutcome::failed()},
+        {"purchase 1.2.3", "2", "1.2.3", "100", "5", "", RunOutcome::failed()},
+        {"years 1.2.3", "2", "98.5", "100", "1.2.3", "", RunOutcome::failed({"2.030"})},
+        {"tax 1.2.3", "2", "98.5", "100", "5", "1.2.3", RunOutcome::failed()},
+        {"purchase 1e-310 overflows the yield", "2", "1e-310", "100", "5", "",
+         RunOutcome::failed()},
+        {"grouped sale", "2.0", "98.5", "1,000", "5", "", ok("2.030", "185.076")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(couponYields(c.rate, c.purchase, c.sale, c.years, c.tax), c.expected);
+    }
+}
+
+} // namespace

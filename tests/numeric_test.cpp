@@ -1,0 +1,150 @@
+#include "numeric/money.h"
+#include "numeric/number_text.h"
+#include "numeric/rounding.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+using namespace kalmoren;
+
+namespace {
+
+constexpr double inf = std::numeric_limits<double>::infinity();
+
+TEST(LeadingNumber, ReadsTheLongestNumberAtTheStart)
+{
+    struct Case {
+        const char* text;
+        double value;
+    };
+    const Case cases[] = {
+        {"", 0},           {".", 0},           {"-", 0},         {"abc", 0},
+        {"12.", 12},       {".5", 0.5},        {"1.2.3", 1.2},   {"1,234", 1},
+        {"007", 7},        {"1 2", 12},        {"2 .5", 2.5},    {" \t\n-3", -3},
+        {"+4.5x", 4.5},    {"1D2", 100},       {"1d-2", 0.01},   {"2E3", 2000},
+        {"1e", 1},         {"1e+", 1},         {"1ex", 1},       {"0x10", 0},
+        {"&H10", 0},       {"&O17", 0},        {"inf", 0},       {"nan", 0},
+        {"1e400", inf},    {"-1e400", -inf},   {"1e-400", 0},    {"1.5e99999999999999999999", inf},
+        {"12\r", 12},      {"3-4", 3},         {"--5", 0},       {"0.000001", 1e-6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(leadingNumber(c.text), c.value);
+    }
+}
+
+TEST(LeadingNumber, KeepsUnderflowAsANumber)
+{
+    EXPECT_EQ(leadingNumber("1e-310"), 1e-310);
+    EXPECT_EQ(leadingNumber("0.0000000001e-300"), 1e-310);
+    // A long run of zeros moves the decimal point, not the precision.
+    EXPECT_EQ(leadingNumber("0." + std::string(400, '0') + "1e405"), 1e4);
+}
+
+TEST(StrictNumber, ConvertsTheWholeTextOrFails)
+{
+    struct Case {
+        const char* text;
+        std::optional<double> value;
+    };
+    const Case cases[] = {
+        {"1,234", 1234},  {"12.", 12},      {".5", 0.5},     {" 5\t", 5},
+        {"-1.5", -1.5},   {"+2", 2},        {"1e3", 1000},   {"1E-2", 0.01},
+        {"1,234,567.25", 1234567.25},       {"1,2", 12},     {"1e-310", 1e-310},
+        {"", {}},         {".", {}},        {"1.2.3", {}},   {"12a", {}},
+        {"1,,2", {}},     {",1", {}},       {"1,", {}},      {"1.2,3", {}},
+        {"1D2", {}},      {"1e", {}},       {"e5", {}},      {"1 2", {}},
+        {"1e400", {}},    {"-1e400", {}},   {"inf", {}},     {"0x10", {}},
+        {" ", {}},        {"--1", {}},      {"1\n", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(strictNumber(c.text), c.value);
+    }
+}
+
+TEST(ToMoney, RoundsHalfToEvenAndReportsOverflow)
+{
+    struct Case {
+        double value;
+        std::optional<std::int64_t> count;
+    };
+    const Case cases[] = {
+        {0.25, 2500},
+        {2.5e-5, 0},  // 0.25 rounds down
+        {1.5e-4, 1},  // the product lies just below 1.5
+        {0.00025, 2}, // halves go to the even count
+        {0.00035, 4},
+        {-0.00025, -2},
+        {9877.0, 98770000},
+        {922337203685477.5, 9223372036854774784}, // the product as a double
+        {922337203685477.625, {}},                // the product is 2^63: one past the top
+        {-922337203685477.625, std::numeric_limits<std::int64_t>::min()}, // -2^63 fits
+        {-922337203685477.75, {}},
+        {inf, {}},
+        {std::nan(""), {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        const auto money = toMoney(c.value);
+        ASSERT_EQ(money.has_value(), c.count.has_value());
+        if (money) {
+            EXPECT_EQ(money->count(), *c.count);
+        }
+    }
+}
+
+TEST(StrictMoney, IsTheStrictReadRounded)
+{
+    EXPECT_EQ(strictMoney("9877.0"), Money::fromCount(98770000));
+    EXPECT_EQ(strictMoney("1,234.56789"), Money::fromCount(12345679));
+    EXPECT_EQ(strictMoney("1.2.3"), std::nullopt);
+    EXPECT_EQ(strictMoney("1e300"), std::nullopt);
+}
+
+TEST(MoneyArithmetic, IsExactOrReportsOverflow)
+{
+    const Money max = Money::fromCount(std::numeric_limits<std::int64_t>::max());
+    const Money one = Money::fromCount(10000);
+    EXPECT_EQ(one + one, Money::fromCount(20000));
+    EXPECT_EQ(one - Money::fromCount(25000), Money::fromCount(-15000));
+    EXPECT_EQ(Money::fromCount(98770005) * 100, Money::fromCount(9877000500));
+    EXPECT_EQ(max + Money::fromCount(1), std::nullopt);
+    EXPECT_EQ(Money::fromCount(std::numeric_limits<std::int64_t>::min()) - Money::fromCount(1),
+              std::nullopt);
+    EXPECT_EQ(max * 2, std::nullopt);
+}
+
+// Prices never meet doubles or each other by multiplication.
+template <class A, class B> constexpr bool canMultiply = requires(A a, B b) { a* b; };
+template <class A, class B> constexpr bool canAdd = requires(A a, B b) { a + b; };
+static_assert(canMultiply<Money, int>);
+static_assert(!canMultiply<Money, Money>);
+static_assert(!canMultiply<Money, double>);
+static_assert(!canAdd<Money, double>);
+static_assert(!canAdd<Money, int>);
+
+TEST(MoneyToDouble, IsTheNearestDouble)
+{
+    EXPECT_EQ(toDouble(Money::fromCount(98770000)), 9877.0);
+    EXPECT_EQ(toDouble(Money::fromCount(-15)), -0.0015);
+    // Beyond 2^53 the count alone would round before the division.
+    EXPECT_EQ(toDouble(Money::fromCount(9007199254740993)), 900719925474.0993);
+    EXPECT_EQ(toDouble(Money::fromCount(std::numeric_limits<std::int64_t>::max())),
+              922337203685477.5807);
+}
+
+TEST(Truncation, CutsTowardZeroAndFloorsDown)
+{
+    EXPECT_EQ(truncate(-0.1), 0);
+    EXPECT_TRUE(std::signbit(truncate(-0.1)));
+    EXPECT_EQ(truncate(2030.9), 2030);
+    EXPECT_EQ(truncate(Money::fromCount(9877005000)), Money::fromCount(9877000000));
+    EXPECT_EQ(truncate(Money::fromCount(-9877005000)), Money::fromCount(-9877000000));
+    EXPECT_EQ(floorValue(9972602.7397), 9972602);
+    EXPECT_EQ(floorValue(-0.5), -1);
+}
+
+} // namespace

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "calc/run_outcome.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kalmoren {
+
+// One calculation or conversion that the batch runner can call by name. `run`
+// gets exactly `arity` texts and may throw std::invalid_argument for an
+// argument it cannot read (a malformed number for toMoney, say).
+struct BatchFunction {
+    std::string_view name;
+    std::size_t arity;
+    std::function<RunOutcome(const std::vector<std::string>&)> run;
+};
+
+const std::vector<BatchFunction>& batchFunctions();
+
+} // namespace kalmoren
