@@ -32,7 +32,7 @@ TEST(DisplayShape, TellsWellFormedDisplaysFromMalformedOnes)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(testing::hasPatternShape(c.text, c.pattern), c.wellFormed);
+        EXPECT_EQ(test_support::hasPatternShape(c.text, c.pattern), c.wellFormed);
     }
 }
 

@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         outcome.outputs.size() != calculation.outputPatterns.size())
         std::abort();
     for (std::size_t i = 0; i < outcome.outputs.size(); ++i)
-        if (!testing::hasPatternShape(outcome.outputs[i], calculation.outputPatterns[i]))
+        if (!test_support::hasPatternShape(outcome.outputs[i], calculation.outputPatterns[i]))
             std::abort();
     return 0;
 }

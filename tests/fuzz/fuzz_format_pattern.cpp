@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string text = formatPattern(value, shown);
         if (std::isfinite(value) != !text.empty())
             std::abort();
-        if (!text.empty() && !testing::hasPatternShape(text, shown))
+        if (!text.empty() && !test_support::hasPatternShape(text, shown))
             std::abort();
         if (text.starts_with('-') != (value < 0))
             std::abort();

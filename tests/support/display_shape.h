@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
-namespace kalmoren::testing {
+namespace kalmoren::test_support {
 
 inline bool allDigits(std::string_view s)
 {
@@ -55,4 +55,4 @@ inline bool hasPatternShape(std::string_view text, std::string_view pattern)
     return fraction.back() == '0' && (fraction.size() == 1 || fraction[fraction.size() - 2] != '0');
 }
 
-} // namespace kalmoren::testing
+} // namespace kalmoren::test_support
