@@ -18,7 +18,7 @@ inline bool groupedByThrees(std::string_view s)
         if (commaPlace ? s[k] != ',' : !allDigits(s.substr(k, 1)))
             return false;
     }
-    return !s.empty();
+    return !s.empty() && s.front() != ',';
 }
 
 // Whether `text` could be a display of `pattern`: an optional "-", integer
