@@ -1,9 +1,12 @@
 #include "tools/batch_functions.h"
 
 #include "calc/coupon_yields.h"
+#include "calc/era_date.h"
+#include "calc/remaining_period.h"
 #include "numeric/display_pattern.h"
 #include "numeric/number_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <stdexcept>
@@ -39,6 +42,27 @@ double hexFloatArgument(std::string_view text)
     return negative ? -value : value;
 }
 
+// Reads a day written "YYYY-MM-DD" (2019-05-01), which stands for today.
+std::chrono::year_month_day isoDateArgument(const std::string& text)
+{
+    const auto digitsAt = [&](std::size_t from, std::size_t count) {
+        const auto begin = text.begin() + static_cast<std::ptrdiff_t>(from);
+        return std::all_of(begin, begin + static_cast<std::ptrdiff_t>(count),
+                           [](char c) { return c >= '0' && c <= '9'; });
+    };
+    const bool shaped = text.size() == 10 && digitsAt(0, 4) && text[4] == '-' && digitsAt(5, 2) &&
+                        text[7] == '-' && digitsAt(8, 2);
+    if (shaped) {
+        const std::chrono::year_month_day date{
+            std::chrono::year{std::stoi(text.substr(0, 4))},
+            std::chrono::month{static_cast<unsigned>(std::stoi(text.substr(5, 2)))},
+            std::chrono::day{static_cast<unsigned>(std::stoi(text.substr(8, 2)))}};
+        if (date.ok())
+            return date;
+    }
+    throw std::invalid_argument("not a date YYYY-MM-DD: " + text);
+}
+
 RunOutcome numberOrFailed(std::optional<double> value)
 {
     return value ? RunOutcome::ok({hexFloat(*value)}) : RunOutcome::failed();
@@ -65,6 +89,20 @@ const std::vector<BatchFunction>& batchFunctions()
          }},
         {"couponYields", 5,
          [](Args a) { return couponYields(a[0], a[1], a[2], a[3], a[4]); }},
+        {"eraDateText", 4,
+         [](Args a) { return RunOutcome::ok({eraDateText({a[0], a[1], a[2], a[3]})}); }},
+        {"remainingPeriod", 8,
+         [](Args a) {
+             return remainingPeriod({a[0], a[1], a[2], a[3]}, {a[4], a[5], a[6], a[7]});
+         }},
+        // A day whose era year is no entry of its list gives no date: the
+        // page beeps, so the answer is "rejected".
+        {"todayInEraForm", 1,
+         [](Args a) {
+             const auto today = todayInEraForm(isoDateArgument(a[0]));
+             return today ? RunOutcome::ok({today->era, today->eraYear, today->month, today->day})
+                          : RunOutcome::rejected();
+         }},
     };
     return functions;
 }

@@ -1,0 +1,90 @@
+#include "calc/remaining_period.h"
+
+#include "numeric/display_pattern.h"
+#include "numeric/number_text.h"
+#include "numeric/rounding.h"
+
+namespace kalmoren {
+namespace {
+
+using namespace std::chrono;
+
+// Month and day play no part: 31 December to 1 January is one year.
+int yearsBetween(year_month_day from, year_month_day to)
+{
+    return int(to.year()) - int(from.year());
+}
+
+int daysBetween(year_month_day from, year_month_day to)
+{
+    return (sys_days(to) - sys_days(from)).count();
+}
+
+// The number a text of this calculation shows. These texts come from
+// formatPattern on finite values, so the strict read cannot fail.
+double shownNumber(const std::string& shown)
+{
+    return strictNumber(shown).value();
+}
+
+// 29 February in a year without one becomes 28 February.
+year_month_day addYears(year_month_day date, int count)
+{
+    const year_month_day moved = date + years{count};
+    return moved.ok() ? moved : moved.year() / moved.month() / last;
+}
+
+// The whole years lose one when the last anniversary in the end year is still
+// ahead of the end date.
+std::string yearsToLastAnniversary(const std::string& yearsText, const EraDate& start,
+                                   year_month_day end)
+{
+    const double startMonth = leadingNumber(start.month);
+    const double startDay = leadingNumber(start.day);
+    const double endMonth = unsigned(end.month());
+    const double endDay = unsigned(end.day());
+    const bool anniversaryAhead =
+        startMonth > endMonth || (startMonth == endMonth && startDay > endDay);
+    if (!anniversaryAhead)
+        return yearsText;
+    return formatPattern(shownNumber(yearsText) - 1, pattern::count);
+}
+
+// Days over a 365-day year, also when a leap day lies in the span, cut (not
+// rounded) to seven decimals: 145 days give 0.3972602.
+double fractionOfYear(double days)
+{
+    double f = days / 365;
+    f = f * 10000000;
+    f = floorValue(f);
+    return f / 10000000;
+}
+
+} // namespace
+
+RunOutcome remainingPeriod(const EraDate& start, const EraDate& end)
+{
+    const auto e = parseEraDate(eraDateText(end));
+    if (!e)
+        return RunOutcome::rejected();
+    const auto s = parseEraDate(eraDateText(start));
+    if (!s || sys_days(*s) > sys_days(*e))
+        return RunOutcome::rejected();
+
+    // Each step reads the text the step before it shows, as the page does.
+    const int wholeYears = yearsBetween(*s, *e);
+    std::string yearsText = formatPattern(wholeYears, pattern::count);
+    const std::string daysText = formatPattern(daysBetween(*s, *e), pattern::count);
+    if (wholeYears != 0)
+        yearsText = yearsToLastAnniversary(yearsText, start, *e);
+
+    const auto anniversary = addYears(*s, static_cast<int>(shownNumber(yearsText)));
+    const std::string daysLeftText = formatPattern(daysBetween(anniversary, *e), pattern::count);
+    const std::string fractionText =
+        formatPattern(fractionOfYear(shownNumber(daysLeftText)), pattern::fraction);
+    const double period = leadingNumber(yearsText) + shownNumber(fractionText);
+    return RunOutcome::ok(
+        {yearsText, daysText, daysLeftText, fractionText, formatPattern(period, pattern::period)});
+}
+
+} // namespace kalmoren
