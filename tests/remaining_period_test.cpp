@@ -51,6 +51,10 @@ TEST(RemainingPeriod, Table)
          {"平成", "14", "1", "1"},
          {"平成", "14", "5", "26"},
          ok("0", "145", "145", "0.3972602", "0.3972602")},
+        {"219 days are just 0.6 of a year",
+         {"平成", "33", "8", "1"},
+         {"平成", "36", "3", "7"},
+         ok("2", "949", "219", "0.60", "2.60")},
         // Leap days: a 365-day year also when 29 February lies in the span.
         {"29 Feb to 28 Feb",
          {"平成", "12", "2", "29"},

@@ -21,6 +21,8 @@ struct Calculation {
 
 const Calculation calculations[] = {
     {"couponYields", {pattern::yield, pattern::yield}},
+    {"remainingPeriod",
+     {pattern::count, pattern::count, pattern::count, pattern::fraction, pattern::period}},
 };
 
 const BatchFunction& functionNamed(std::string_view name)
