@@ -10,6 +10,9 @@ namespace {
 
 using namespace std::chrono;
 
+// Era years past the list's 64 still count by the table's reckoning; a longer
+// number is no year of ours, and the Gregorian year stays well inside what
+// std::chrono::year holds (up to 32767).
 constexpr unsigned highestEraYearRead = 9999;
 
 bool isDigit(char c)
