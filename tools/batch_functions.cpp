@@ -1,6 +1,9 @@
 #include "tools/batch_functions.h"
 
+#include "calc/after_tax_price.h"
+#include "calc/compound_discount_yield.h"
 #include "calc/coupon_yields.h"
+#include "calc/simple_discount_yield.h"
 #include "numeric/display_pattern.h"
 #include "numeric/number_text.h"
 
@@ -65,6 +68,15 @@ const std::vector<BatchFunction>& batchFunctions()
          }},
         {"couponYields", 5,
          [](Args a) { return couponYields(a[0], a[1], a[2], a[3], a[4]); }},
+        {"afterTaxPrice", 3,
+         [](Args a) {
+             const auto text = afterTaxPrice(a[0], a[1], a[2]);
+             return text ? RunOutcome::ok({*text}) : RunOutcome::failed();
+         }},
+        {"simpleDiscountYield", 4,
+         [](Args a) { return simpleDiscountYield(a[0], a[1], a[2], a[3]); }},
+        {"compoundDiscountYield", 4,
+         [](Args a) { return compoundDiscountYield(a[0], a[1], a[2], a[3]); }},
     };
     return functions;
 }
