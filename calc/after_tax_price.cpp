@@ -8,8 +8,7 @@ namespace {
 
 // The tax on the gain, rounded to four decimals. Only a rate above 0 counts:
 // unlike the coupon page, a negative rate is ignored, not turned into a rebate.
-std::optional<Money> taxOnGain(Money purchase, Money sale, std::string_view tax)
-{
+std::optional<Money> taxOnGain(Money purchase, Money sale, std::string_view tax) {
     if (!(leadingNumber(tax) > 0))
         return Money{};
     const auto gain = sale - purchase;
@@ -24,8 +23,7 @@ std::optional<Money> taxOnGain(Money purchase, Money sale, std::string_view tax)
 } // namespace
 
 std::optional<std::string> afterTaxPrice(std::string_view purchase, std::string_view sale,
-                                         std::string_view tax)
-{
+                                         std::string_view tax) {
     const auto p = strictMoney(purchase);
     const auto r = strictMoney(sale);
     if (!p || !r)
@@ -44,8 +42,7 @@ std::optional<std::string> afterTaxPrice(std::string_view purchase, std::string_
     return formatPattern(b, pattern::price);
 }
 
-std::optional<YieldPrices> yieldPrices(std::string_view shownAfterTax, std::string_view sale)
-{
+std::optional<YieldPrices> yieldPrices(std::string_view shownAfterTax, std::string_view sale) {
     const auto a = strictMoney(shownAfterTax);
     const auto r = strictMoney(sale);
     if (!a || !r || *a == Money{})

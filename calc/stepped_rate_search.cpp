@@ -19,8 +19,7 @@ struct RateRun {
 // Whether adding rateStep to a rate in [2^e, 2^(e+1)) is a rounding tie, whose
 // result then depends on the last bit of the rate. Only [2^-19, 2^-18) ties,
 // and it holds two steps.
-bool stepTiesIn(int e)
-{
+bool stepTiesIn(int e) {
     const double inUnits = std::ldexp(rateStep, 52 - e); // exact: a power-of-two scaling
     return inUnits - std::floor(inUnits) == 0.5;
 }
@@ -29,13 +28,12 @@ bool stepTiesIn(int e)
 // 2^(e−52), and adding rateStep adds the same rounded number of units each
 // time, so the rates there form an arithmetic run. Only the step into the next
 // range (rounded to that range's coarser units) and steps that tie are made
-// one at a time. Some sixty runs take the rate from 0 to where it stops, at
-// 2^34, after about 1.7e16 steps.
-std::vector<RateRun> rateRuns()
-{
+// one at a time. Some 55 runs take the rate from 0 to where it stops, at
+// 2^34, after about 1.35e16 steps.
+std::vector<RateRun> rateRuns() {
     std::vector<RateRun> runs;
     std::int64_t step = 1;
-    double rate = 0 + rateStep;
+    double rate = rateStep; // the first step, from 0
     for (;;) {
         const double increment = (rate + rateStep) - rate; // exact: both are near
         runs.push_back({step, rate, increment});
@@ -57,29 +55,26 @@ std::vector<RateRun> rateRuns()
     }
 }
 
-const std::vector<RateRun>& allRateRuns()
-{
+const std::vector<RateRun>& allRateRuns() {
     static const std::vector<RateRun> runs = rateRuns();
     return runs;
 }
 
 } // namespace
 
-double steppedRateAfter(std::int64_t steps)
-{
+double steppedRateAfter(std::int64_t steps) {
     if (steps <= 0)
         return 0;
     const auto& runs = allRateRuns();
-    const auto next = std::upper_bound(
-        runs.begin(), runs.end(), steps,
-        [](std::int64_t s, const RateRun& run) { return s < run.firstStep; });
+    const auto next =
+        std::upper_bound(runs.begin(), runs.end(), steps,
+                         [](std::int64_t s, const RateRun& run) { return s < run.firstStep; });
     const RateRun& run = *std::prev(next);
     // Exact: fewer than 2^52 units past firstRate, all inside its range.
     return run.firstRate + double(steps - run.firstStep) * run.increment;
 }
 
-std::optional<SteppedRate> steppedRateReaching(double ratio, double years)
-{
+std::optional<SteppedRate> steppedRateReaching(double ratio, double years) {
     // The stepping's own test, "power < ratio", with power 0 before the first step.
     if (!(0 < ratio))
         return SteppedRate{};
@@ -98,13 +93,13 @@ std::optional<SteppedRate> steppedRateReaching(double ratio, double years)
         (reaches(middle) ? reached : missed) = middle;
     }
 
-    // pow is not correctly rounded, so where its argument grows by less than
-    // an ulp or two its result could dip, and a step before `missed` could
-    // already reach the ratio. glibc's pow is within one ulp; allowing four
+    // pow is not correctly rounded, so its result need not grow with its
+    // argument in the last bit, and a step before `missed` could already
+    // reach the ratio. glibc's pow is within one ulp; allowing four
     // (η = 2^-50), a step j before `missed` reaches the ratio only if
     //   (1 + a_j)^n (1 + η) ≥ ratio > (1 + a_missed)^n (1 − η),
     // so only if 1 + a_j > (1 + a_missed)(1 − 2η), as n > 1. Those steps are
-    // tried one by one: none for rates below about 1e9, some thirty near 2^34.
+    // tried one by one: none below a rate of about 3e8, some thirty near 2^34.
     const double nearMissed = (1 + steppedRateAfter(missed)) * (1 - 0x1p-48);
     for (std::int64_t j = missed - 1; j >= 1 && 1 + steppedRateAfter(j) >= nearMissed; --j)
         if (reaches(j))

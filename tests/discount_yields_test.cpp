@@ -17,13 +17,11 @@ struct DiscountCase {
     RunOutcome expected;
 };
 
-RunOutcome ok(std::string afterTax, std::string yield)
-{
+RunOutcome ok(std::string afterTax, std::string yield) {
     return RunOutcome::ok({std::move(afterTax), std::move(yield)});
 }
 
-TEST(AfterTaxPrice, AddsTheTaxOnTheGainAndCutsToTwoDecimals)
-{
+TEST(AfterTaxPrice, AddsTheTaxOnTheGainAndCutsToTwoDecimals) {
     struct Case {
         const char* name;
         const char* purchase;
@@ -57,8 +55,7 @@ TEST(AfterTaxPrice, AddsTheTaxOnTheGainAndCutsToTwoDecimals)
     }
 }
 
-TEST(SimpleDiscountYield, Table)
-{
+TEST(SimpleDiscountYield, Table) {
     const RunOutcome rejected = RunOutcome::rejected();
     const DiscountCase cases[] = {
         {"worked example", "9850", "10000", "180", "18", ok("9877.0", "2.525")},
@@ -93,8 +90,7 @@ TEST(SimpleDiscountYield, Table)
     }
 }
 
-TEST(CompoundDiscountYield, Table)
-{
+TEST(CompoundDiscountYield, Table) {
     const RunOutcome rejected = RunOutcome::rejected();
     const DiscountCase cases[] = {
         {"worked example: 35,745 steps", "9000", "10000", "3", "", ok("9000.0", "3.574")},

@@ -16,16 +16,14 @@ using reference::literalStepping;
 
 namespace {
 
-std::string hex(double x)
-{
+std::string hex(double x) {
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%a", x);
     return buffer;
 }
 
 // The first step whose rate reaches `rate` (the rates only grow).
-std::int64_t firstStepReaching(double rate)
-{
+std::int64_t firstStepReaching(double rate) {
     std::int64_t below = 0;
     std::int64_t at = std::int64_t{1} << 60;
     while (at - below > 1) {
@@ -35,8 +33,7 @@ std::int64_t firstStepReaching(double rate)
     return at;
 }
 
-TEST(SteppedRate, IsTheLiteralAccumulation)
-{
+TEST(SteppedRate, IsTheLiteralAccumulation) {
     double a = 0;
     for (std::int64_t k = 1; k <= 3'000'000; ++k) { // up to a rate of 3
         a = a + rateStep;
@@ -47,34 +44,33 @@ TEST(SteppedRate, IsTheLiteralAccumulation)
 // Far out, where the literal sum cannot be made, every sampled step must still
 // be its predecessor plus 0.000001: around each power of two (where the rounded
 // increment changes) and at random steps in between.
-TEST(SteppedRate, EachStepAddsTheStepInDoubles)
-{
-    const auto checkStepsAround = [](std::int64_t k) {
+TEST(SteppedRate, EachStepAddsTheStepInDoubles) {
+    const auto stepsAddUpAround = [](std::int64_t k) -> ::testing::AssertionResult {
         for (std::int64_t j = std::max<std::int64_t>(k - 3, 0); j <= k + 3; ++j)
-            ASSERT_EQ(steppedRateAfter(j) + rateStep, steppedRateAfter(j + 1)) << "step " << j;
+            if (steppedRateAfter(j) + rateStep != steppedRateAfter(j + 1))
+                return ::testing::AssertionFailure() << "from step " << j << " to the next";
+        return ::testing::AssertionSuccess();
     };
-    for (int e = -20; e <= 33; ++e) {
-        SCOPED_TRACE(e);
-        checkStepsAround(firstStepReaching(std::ldexp(1.0, e)));
-    }
+    for (int e = -20; e <= 34; ++e)
+        ASSERT_TRUE(stepsAddUpAround(firstStepReaching(std::ldexp(1.0, e)))) << "near 2^" << e;
     const std::int64_t lastGrowth = firstStepReaching(0x1p34);
     std::mt19937_64 random(20240603);
     std::uniform_int_distribution<std::int64_t> anyStep(0, lastGrowth);
     for (int i = 0; i < 10000; ++i)
-        checkStepsAround(anyStep(random));
+        ASSERT_TRUE(stepsAddUpAround(anyStep(random)));
 }
 
-TEST(SteppedRate, StopsGrowingAt2To34)
-{
+TEST(SteppedRate, StopsGrowingAt2To34) {
     const std::int64_t lastGrowth = firstStepReaching(0x1p34);
+    // Counted by a separate walk over the exponent ranges in exact rationals.
+    EXPECT_EQ(lastGrowth, 13'479'631'349'059'639);
     EXPECT_EQ(steppedRateAfter(lastGrowth), 0x1p34);
     EXPECT_EQ(steppedRateAfter(lastGrowth - 1) + rateStep, 0x1p34);
     EXPECT_EQ(0x1p34 + rateStep, 0x1p34);
     EXPECT_EQ(steppedRateAfter(std::numeric_limits<std::int64_t>::max()), 0x1p34);
 }
 
-TEST(SteppedRateSearch, StopsWhereTheLiteralSteppingStops)
-{
+TEST(SteppedRateSearch, StopsWhereTheLiteralSteppingStops) {
     struct Case {
         const char* name;
         double ratio;
@@ -106,8 +102,7 @@ TEST(SteppedRateSearch, StopsWhereTheLiteralSteppingStops)
 // literal stepping. Most stop within 30,000 steps, to keep the run short;
 // some cover the whole range, and many sit exactly on a step's power, where
 // "<" against "<=" and any slip in the accumulated rate would show.
-TEST(SteppedRateSearch, AgreesWithTheLiteralStepping)
-{
+TEST(SteppedRateSearch, AgreesWithTheLiteralStepping) {
     std::mt19937_64 random(0x4b616c6d);
     std::uniform_real_distribution<double> unit(0, 1);
     // Years as the page reads them: a few decimals, or any double in (1, 5].
