@@ -42,12 +42,4 @@ std::optional<std::string> afterTaxPrice(std::string_view purchase, std::string_
     return formatPattern(b, pattern::price);
 }
 
-std::optional<YieldPrices> yieldPrices(std::string_view shownAfterTax, std::string_view sale) {
-    const auto a = strictMoney(shownAfterTax);
-    const auto r = strictMoney(sale);
-    if (!a || !r || *a == Money{})
-        return std::nullopt;
-    return YieldPrices{*a, *r};
-}
-
 } // namespace kalmoren

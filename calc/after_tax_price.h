@@ -1,7 +1,5 @@
 #pragma once
 
-#include "numeric/money.h"
-
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,15 +16,5 @@ namespace kalmoren {
 // price or the tax does not convert or the money overflows.
 std::optional<std::string> afterTaxPrice(std::string_view purchase, std::string_view sale,
                                          std::string_view tax);
-
-// The two prices a discount yield works from: the after-tax price read back
-// from its shown text, not the unrounded sum, and the sale price. Empty when
-// either does not convert, or when the after-tax price is 0, since the yields
-// divide by it.
-struct YieldPrices {
-    Money afterTax;
-    Money sale;
-};
-std::optional<YieldPrices> yieldPrices(std::string_view shownAfterTax, std::string_view sale);
 
 } // namespace kalmoren

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
+
 using namespace kalmoren;
 
 namespace {
@@ -19,6 +21,16 @@ struct DiscountCase {
 
 RunOutcome ok(std::string afterTax, std::string yield) {
     return RunOutcome::ok({std::move(afterTax), std::move(yield)});
+}
+
+using DiscountYield = RunOutcome (*)(std::string_view, std::string_view, std::string_view,
+                                     std::string_view);
+
+void expectOutcomes(DiscountYield yield, std::span<const DiscountCase> cases) {
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(yield(c.purchase, c.sale, c.period, c.tax), c.expected);
+    }
 }
 
 TEST(AfterTaxPrice, AddsTheTaxOnTheGainAndCutsToTwoDecimals) {
@@ -55,6 +67,28 @@ TEST(AfterTaxPrice, AddsTheTaxOnTheGainAndCutsToTwoDecimals) {
     }
 }
 
+// Both pages make the same first checks and fail alike after them; a period of
+// 2 suits both (days or years).
+TEST(DiscountYields, ShareTheirFirstChecksAndFailures) {
+    const RunOutcome rejected = RunOutcome::rejected();
+    const DiscountCase cases[] = {
+        {"empty sale", "99.5", "", "2", "", rejected},
+        {"empty purchase", "", "100", "2", "", rejected},
+        {"empty period", "99.5", "100", "", "", rejected},
+        {"purchase reads 0", "0", "100", "2", "", rejected},
+        {"purchase a lone point", ".", "100", "2", "", rejected},
+        {"period reads 0", "99.5", "100", "0", "", rejected},
+        {"period a lone point", "99.5", "100", ".", "", rejected},
+        {"purchase 1.2.3", "1.2.3", "100", "2", "", RunOutcome::failed()},
+        {"sale 1.2.3", "99.5", "1.2.3", "2", "", RunOutcome::failed()},
+        {"tax 1.2.3", "99.5", "100", "2", "1.2.3", RunOutcome::failed()},
+        {"after-tax price 0 leaves nothing to divide by", "1", "0", "2", "100",
+         RunOutcome::failed({"0.0"})},
+    };
+    for (const DiscountYield yield : {simpleDiscountYield, compoundDiscountYield})
+        expectOutcomes(yield, cases);
+}
+
 TEST(SimpleDiscountYield, Table) {
     const RunOutcome rejected = RunOutcome::rejected();
     const DiscountCase cases[] = {
@@ -72,22 +106,10 @@ TEST(SimpleDiscountYield, Table) {
          ok("99.50", "0.153")},
         {"365.5 days", "99.5", "100", "365.5", "", rejected},
         {"366 days", "99.5", "100", "366", "", rejected},
-        {"empty sale", "99.5", "", "90", "", rejected},
-        {"empty purchase", "", "100", "90", "", rejected},
-        {"empty days", "99.5", "100", "", "", rejected},
-        {"purchase reads 0", "0", "100", "90", "", rejected},
-        {"purchase a lone point", ".", "100", "90", "", rejected},
-        {"days read 0", "99.5", "100", "0", "", rejected},
-        {"after-tax price 0 leaves nothing to divide by", "1", "0", "90", "100",
-         RunOutcome::failed({"0.0"})},
-        {"sale 1.2.3", "99.5", "1.2.3", "90", "", RunOutcome::failed()},
         {"days 1.2.3 keeps the after-tax price", "99.5", "100", "1.2.3", "",
          RunOutcome::failed({"99.50"})},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(simpleDiscountYield(c.purchase, c.sale, c.period, c.tax), c.expected);
-    }
+    expectOutcomes(simpleDiscountYield, cases);
 }
 
 TEST(CompoundDiscountYield, Table) {
@@ -107,7 +129,8 @@ TEST(CompoundDiscountYield, Table) {
         {"a loss shows as 0", "100", "90", "2", "", ok("100.0", "0.0")},
         {"ratio 0: no step", "100", "0", "2", "", ok("100.0", "0.0")},
         {"negative after-tax price: no step", "10", "5", "2", "300", ok("-5.0", "0.0")},
-        // Purchase 0.01 against 999999: some 8.3e13 steps.
+        // Purchase 0.01 against 999999: some 8.3e13 steps, walked separately by
+        // exponent range in exact rationals.
         {"largest ratio the fields make", "0.01", "999999", "1.01", "",
          ok("0.01", "8332813158.158")},
         // The rate stops growing at 2^34, where (1 + 2^34)^1.01 is still below 1e11.
@@ -115,19 +138,8 @@ TEST(CompoundDiscountYield, Table) {
          RunOutcome::failed({"0.01"})},
         {"1 year", "9000", "10000", "1", "", rejected},
         {"5.01 years", "9000", "10000", "5.01", "", rejected},
-        {"years read 0", "9000", "10000", ".", "", rejected},
-        {"empty sale", "9000", "", "3", "", rejected},
-        {"empty purchase", "", "10000", "3", "", rejected},
-        {"empty years", "9000", "10000", "", "", rejected},
-        {"purchase reads 0", "0", "10000", "3", "", rejected},
-        {"after-tax price 0 leaves nothing to divide by", "1", "0", "2", "100",
-         RunOutcome::failed({"0.0"})},
-        {"purchase 1.2.3", "1.2.3", "10000", "3", "", RunOutcome::failed()},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(compoundDiscountYield(c.purchase, c.sale, c.period, c.tax), c.expected);
-    }
+    expectOutcomes(compoundDiscountYield, cases);
 }
 
 } // namespace
