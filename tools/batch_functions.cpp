@@ -1,8 +1,11 @@
 #include "tools/batch_functions.h"
 
+#include "calc/after_tax_price.h"
+#include "calc/compound_discount_yield.h"
 #include "calc/coupon_yields.h"
 #include "calc/era_date.h"
 #include "calc/remaining_period.h"
+#include "calc/simple_discount_yield.h"
 #include "numeric/display_pattern.h"
 #include "numeric/number_text.h"
 
@@ -103,6 +106,15 @@ const std::vector<BatchFunction>& batchFunctions()
              return today ? RunOutcome::ok({today->era, today->eraYear, today->month, today->day})
                           : RunOutcome::rejected();
          }},
+        {"afterTaxPrice", 3,
+         [](Args a) {
+             const auto text = afterTaxPrice(a[0], a[1], a[2]);
+             return text ? RunOutcome::ok({*text}) : RunOutcome::failed();
+         }},
+        {"simpleDiscountYield", 4,
+         [](Args a) { return simpleDiscountYield(a[0], a[1], a[2], a[3]); }},
+        {"compoundDiscountYield", 4,
+         [](Args a) { return compoundDiscountYield(a[0], a[1], a[2], a[3]); }},
     };
     return functions;
 }

@@ -21,6 +21,9 @@ struct Calculation {
 
 const Calculation calculations[] = {
     {"couponYields", {pattern::yield, pattern::yield}},
+    {"afterTaxPrice", {pattern::price}},
+    {"simpleDiscountYield", {pattern::price, pattern::yield}},
+    {"compoundDiscountYield", {pattern::price, pattern::yield}},
     {"remainingPeriod",
      {pattern::count, pattern::count, pattern::count, pattern::fraction, pattern::period}},
 };

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "calc/run_outcome.h"
+
+#include <string_view>
+
+namespace kalmoren {
+
+// The page for discount bonds with more than one and at most five years left:
+// the after-tax price and the compound annual yield, the rate r with
+//   (1 + r)^years = sale ÷ after-tax price,
+// found by stepping r up in steps of 0.000001 (see steppedRateReaching) and
+// shown in percent cut to three decimals from the last step still below the
+// ratio. A price loss shows as 0.0, never as a negative yield. Outputs: the
+// after-tax price, then the yield.
+RunOutcome compoundDiscountYield(std::string_view txtMoneykai2, std::string_view txtMoneyuri2,
+                                 std::string_view zanzonkikan2, std::string_view zeikinRate2);
+
+} // namespace kalmoren

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "calc/run_outcome.h"
+
+#include <string_view>
+
+namespace kalmoren {
+
+// The page for discount bonds with at most a year (365 days) left: the
+// after-tax price and the simple annual yield in percent,
+//   (sale − after-tax price) × (365 ÷ days) × 100 ÷ after-tax price,
+// worked from the after-tax price as shown and rounded (not cut) to three
+// decimals by the display. A year has 365 days, also in leap years. Outputs:
+// the after-tax price, then the yield.
+RunOutcome simpleDiscountYield(std::string_view txtMoneykai1, std::string_view txtMoneyuri1,
+                               std::string_view zanzonkikan1, std::string_view zeikinRate1);
+
+} // namespace kalmoren
