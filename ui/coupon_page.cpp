@@ -38,8 +38,7 @@ struct Row {
     QString labelTooltip;
 };
 
-void placeLabels(QWidget* canvas, const Row& row)
-{
+void placeLabels(QWidget* canvas, const Row& row) {
     const int y = row.y + labelDrop;
     makeCaption(canvas, {captionX, y, row.captionWidth, labelHeight}, row.caption, row.labelColour,
                 row.labelTooltip);
@@ -49,18 +48,19 @@ void placeLabels(QWidget* canvas, const Row& row)
 
 const QString purchaseTip = "購入価格、発行価格、取得価格の何れかを入力して下さい。";
 const QString saleTip = "償還価格、売却価格の何れかを入力して下さい。";
-const QString periodFieldTip = "直接入力出来ます。計算入力する場合は、残存期間のタブをクリックすれば、"
-                               "求める事が出来る。取込ボタンを押せば、ここへ表示されます。";
-const QString periodLabelTip = "直接入力出来ます。計算入力する場合は、残存期間のタブをクリックすれば、"
-                               "求める事が出来る。同時に、ここへ表示されます。";
+const QString periodFieldTip =
+    "直接入力出来ます。計算入力する場合は、残存期間のタブをクリックすれば、"
+    "求める事が出来る。取込ボタンを押せば、ここへ表示されます。";
+const QString periodLabelTip =
+    "直接入力出来ます。計算入力する場合は、残存期間のタブをクリックすれば、"
+    "求める事が出来る。同時に、ここへ表示されます。";
 const QString taxTip = "税率を入力してください。必要ない場合は、空白で結構です。";
 const QString currentYieldTip = "直接利回りが表示されます。";
 const QString yieldTip = "応募者、最終、所有期間利回りの何れかが表示されます。";
 
 } // namespace
 
-CouponPage::CouponPage(Services& services, QWidget* parent) : PageFrame(services, look, parent)
-{
+CouponPage::CouponPage(Services& services, QWidget* parent) : PageFrame(services, look, parent) {
     placeInputs();
     placeResults();
     chainFocus({txtRate_, txtMoneykai_, txtMoneyuri_, zanzonkikan_, zeikinRate_});
@@ -70,8 +70,7 @@ CouponPage::CouponPage(Services& services, QWidget* parent) : PageFrame(services
     connect(clearPeriod_, &QPushButton::clicked, this, &CouponPage::clearPeriod);
 }
 
-void CouponPage::placeInputs()
-{
+void CouponPage::placeInputs() {
     QWidget* page = canvas();
     makePanel(page, {120, 120, 6135, 3375}, colours::inputPanel);
     makePanel(page, {360, 2040, 5655, 615}, colours::periodStrip, periodLabelTip);
@@ -96,8 +95,7 @@ void CouponPage::placeInputs()
                               "残存期間を消去出来る", points::smallButton);
 }
 
-void CouponPage::placeResults()
-{
+void CouponPage::placeResults() {
     QWidget* page = canvas();
     makePanel(page, {120, 3600, 6135, 1455}, colours::inputPanel);
     makePanel(page, {360, 3720, 5655, 1215}, colours::resultPanel);
@@ -109,16 +107,14 @@ void CouponPage::placeResults()
     rimawari_ = makeResult(page, "rimawari", fieldX, 4440, yieldTip);
 }
 
-void CouponPage::run()
-{
+void CouponPage::run() {
     const auto text = [](const NumericField* field) { return field->text().toStdString(); };
     showOutcome(couponYields(text(txtRate_), text(txtMoneykai_), text(txtMoneyuri_),
                              text(zanzonkikan_), text(zeikinRate_)),
                 {tiyokuri_, rimawari_});
 }
 
-void CouponPage::clearAll()
-{
+void CouponPage::clearAll() {
     txtRate_->putText({});
     txtMoneykai_->putText({});
     txtMoneyuri_->putText({});
@@ -128,6 +124,8 @@ void CouponPage::clearAll()
     zeikinRate_->putText({});
 }
 
-void CouponPage::clearPeriod() { zanzonkikan_->putText({}); }
+void CouponPage::clearPeriod() {
+    zanzonkikan_->putText({});
+}
 
 } // namespace kalmoren::ui

@@ -14,6 +14,7 @@ const PageLook look{
 
 } // namespace
 
-LongDiscountPage::LongDiscountPage(Services& services, QWidget* parent) : PageFrame(services, look, parent) {}
+LongDiscountPage::LongDiscountPage(Services& services, QWidget* parent)
+    : PageFrame(services, look, parent) {}
 
 } // namespace kalmoren::ui

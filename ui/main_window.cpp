@@ -33,8 +33,7 @@ MainWindow::MainWindow(Services& services, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint),
-      services_(services)
-{
+      services_(services) {
     setObjectName("Form1");
     setWindowTitle("Kalmoren");
 
@@ -66,24 +65,21 @@ MainWindow::MainWindow(Services& services, QWidget* parent)
     coupon_->firstField()->setFocus();
 }
 
-void MainWindow::placeEtchedLine(QWidget* client)
-{
+void MainWindow::placeEtchedLine(QWidget* client) {
     // The button-shadow colour on top, the button-highlight colour 15 twips below.
     makePanel(client, {0, 0, lineLength, twipsPerPixel}, palette().color(QPalette::Dark));
     makePanel(client, {0, twipsPerPixel, lineLength, twipsPerPixel},
               palette().color(QPalette::Light));
 }
 
-void MainWindow::showCentred()
-{
+void MainWindow::showCentred() {
     adjustSize();
     const QRect screenArea = screen()->availableGeometry();
     move(screenArea.center() - rect().center());
     show();
 }
 
-void MainWindow::closeEvent(QCloseEvent* event)
-{
+void MainWindow::closeEvent(QCloseEvent* event) {
     event->accept();
     services_.quit();
 }

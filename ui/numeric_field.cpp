@@ -9,17 +9,17 @@ namespace kalmoren::ui {
 
 namespace {
 
-bool isFieldCharacter(QChar c) { return (c >= u'0' && c <= u'9') || c == u'.'; }
+bool isFieldCharacter(QChar c) {
+    return (c >= u'0' && c <= u'9') || c == u'.';
+}
 
-bool isFieldText(const QString& text)
-{
+bool isFieldText(QStringView text) {
     return std::all_of(text.cbegin(), text.cend(), isFieldCharacter);
 }
 
 // Ctrl with a printable key gives a control character (Ctrl+C is 0x03), which
 // the filter discards like any other character that is not a digit or point.
-bool deliversCharacter(const QKeyEvent& event)
-{
+bool deliversCharacter(const QKeyEvent& event) {
     const bool controlCharacter = event.modifiers().testFlag(Qt::ControlModifier) &&
                                   event.key() >= Qt::Key_Space && event.key() <= Qt::Key_AsciiTilde;
     return controlCharacter || !event.text().isEmpty();
@@ -27,13 +27,26 @@ bool deliversCharacter(const QKeyEvent& event)
 
 } // namespace
 
-QValidator::State FieldTextValidator::validate(QString& text, int&) const
-{
-    return text.size() <= limit_ && isFieldText(text) ? Acceptable : Invalid;
+QStringView insertedPart(const QString& before, const QString& after) {
+    const qsizetype shorter = std::min(before.size(), after.size());
+    qsizetype start = 0;
+    while (start < shorter && before[start] == after[start])
+        ++start;
+    qsizetype end = 0;
+    while (end < shorter - start &&
+           before[before.size() - 1 - end] == after[after.size() - 1 - end])
+        ++end;
+    return QStringView(after).mid(start, after.size() - start - end);
 }
 
-QString narrowDigits(const QString& text)
-{
+QValidator::State EditValidator::validate(QString& text, int&) const {
+    const QStringView inserted = insertedPart(before_, text);
+    if (inserted.isEmpty())
+        return Acceptable;
+    return text.size() <= limit_ && isFieldText(inserted) ? Acceptable : Invalid;
+}
+
+QString narrowDigits(const QString& text) {
     QString narrow = text;
     for (QChar& c : narrow) {
         if (c >= u'０' && c <= u'９')
@@ -45,17 +58,16 @@ QString narrowDigits(const QString& text)
 }
 
 NumericField::NumericField(int limit, QWidget* parent)
-    : QLineEdit(parent), limit_(limit), validator_(limit)
-{
+    : QLineEdit(parent), limit_(limit), validator_(limit) {
     // No QLineEdit::setMaxLength: it would cut a long paste to fit instead of
     // refusing it, and cut the program's own texts too. The validator holds
-    // the limit.
+    // the limit, and learns each text the field takes.
     setValidator(&validator_);
+    connect(this, &QLineEdit::textChanged, this, &NumericField::acceptText);
     setAlignment(Qt::AlignRight);
 }
 
-void NumericField::putText(const QString& text)
-{
+void NumericField::putText(const QString& text) {
     // Without the validator the text goes in as it is, and the field counts it
     // as valid: the user's next edit is judged on its own.
     setValidator(nullptr);
@@ -63,8 +75,11 @@ void NumericField::putText(const QString& text)
     setValidator(&validator_);
 }
 
-void NumericField::keyPressEvent(QKeyEvent* event)
-{
+void NumericField::acceptText(const QString& text) {
+    validator_.setTextBefore(text);
+}
+
+void NumericField::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace) {
         clear();
         return;
@@ -79,11 +94,9 @@ void NumericField::keyPressEvent(QKeyEvent* event)
     const bool control = event->modifiers().testFlag(Qt::ControlModifier);
     if (!control && !typed.isEmpty() && isFieldText(typed))
         insert(typed); // the validator still holds the length limit
-
 }
 
-void NumericField::inputMethodEvent(QInputMethodEvent* event)
-{
+void NumericField::inputMethodEvent(QInputMethodEvent* event) {
     // Japanese users often type with the input method on: "１２．５" is 12.5.
     const QString committed = narrowDigits(event->commitString());
     if (committed == event->commitString()) {

@@ -5,19 +5,24 @@
 
 namespace kalmoren::ui {
 
-// Accepts a field text made of digits and "." only, no longer than the limit.
-// It judges every edit by the user as a whole: a typed character, a paste by
-// the context menu or Shift+Insert, a drop, an input-method commit. An edit it
-// refuses is undone, so a paste that holds a bad character or does not fit is
-// refused whole, never cut.
-class FieldTextValidator final : public QValidator {
+// Judges each edit by the user against the text before it: a typed character,
+// a paste by the context menu or Shift+Insert, a drop, an input-method commit.
+// The characters an edit puts in must all be digits or points, and the text
+// after it must fit the limit; an edit that only takes characters out always
+// passes. A refused edit is undone whole, so a paste that holds a bad
+// character or does not fit is never cut to what would pass.
+class EditValidator final : public QValidator {
 public:
-    explicit FieldTextValidator(int limit) : limit_(limit) {}
+    explicit EditValidator(int limit) : limit_(limit) {}
+
+    // The field's text as the last accepted change left it.
+    void setTextBefore(const QString& text) { before_ = text; }
 
     State validate(QString& text, int& cursor) const override;
 
 private:
     int limit_;
+    QString before_;
 };
 
 // The entry field of the bond pages. The user can put in digits and points
@@ -44,11 +49,18 @@ protected:
     void inputMethodEvent(QInputMethodEvent* event) override;
 
 private:
+    void acceptText(const QString& text);
+
     int limit_;
-    FieldTextValidator validator_;
+    EditValidator validator_;
 };
 
 // Full-width digits and the full-width point as ASCII; other characters stay.
 QString narrowDigits(const QString& text);
+
+// What an edit put into `after` in place of part of `before`: the characters
+// between their longest common start and their longest common end.
+//   "12" -> "125": "5"     "1,825" -> "1,8250": "0"     "12.5" -> "": ""
+QStringView insertedPart(const QString& before, const QString& after);
 
 } // namespace kalmoren::ui

@@ -27,8 +27,7 @@ public:
     using QWidget::QWidget;
 
 protected:
-    bool event(QEvent* event) override
-    {
+    bool event(QEvent* event) override {
         if (event->type() == QEvent::ToolTip &&
             childAt(static_cast<QHelpEvent*>(event)->pos()) != nullptr) {
             QToolTip::hideText();
@@ -41,8 +40,7 @@ protected:
 } // namespace
 
 PageFrame::PageFrame(Services& services, const PageLook& look, QWidget* parent)
-    : QFrame(parent), services_(services), canvas_(new PageBackground(this))
-{
+    : QFrame(parent), services_(services), canvas_(new PageBackground(this)) {
     setObjectName(look.containerName);
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     paintBackground(canvas_, colours::page);
@@ -63,16 +61,16 @@ PageFrame::PageFrame(Services& services, const PageLook& look, QWidget* parent)
         makeTitleImage(canvas_)->setGeometry(titlePlace.pixels());
 }
 
-void PageFrame::resizeEvent(QResizeEvent* event)
-{
+void PageFrame::resizeEvent(QResizeEvent* event) {
     QFrame::resizeEvent(event);
     fitInsideBorder(this, canvas_);
 }
 
-void PageFrame::exitProgram() { services_.quit(); }
+void PageFrame::exitProgram() {
+    services_.quit();
+}
 
-void PageFrame::showOutcome(const RunOutcome& outcome, std::initializer_list<QLabel*> labels)
-{
+void PageFrame::showOutcome(const RunOutcome& outcome, std::initializer_list<QLabel*> labels) {
     if (!outcome.isOk()) {
         services_.beep();
         return;

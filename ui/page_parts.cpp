@@ -18,14 +18,12 @@ constexpr int boxHeight = 375;
 
 class Outline final : public QWidget {
 public:
-    Outline(QWidget* parent, const QColor& colour) : QWidget(parent), colour_(colour)
-    {
+    Outline(QWidget* parent, const QColor& colour) : QWidget(parent), colour_(colour) {
         setAttribute(Qt::WA_TransparentForMouseEvents);
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override
-    {
+    void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.setPen(colour_);
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
@@ -35,8 +33,7 @@ private:
     QColor colour_;
 };
 
-void setTextColour(QWidget* widget, const QColor& colour)
-{
+void setTextColour(QWidget* widget, const QColor& colour) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, colour);
     widget->setPalette(palette);
@@ -44,24 +41,21 @@ void setTextColour(QWidget* widget, const QColor& colour)
 
 } // namespace
 
-QFont fontOfSize(double points)
-{
+QFont fontOfSize(double points) {
     // Only the size is set, so the family comes from the application font.
     QFont font;
     font.setPointSizeF(points);
     return font;
 }
 
-void paintBackground(QWidget* widget, const QColor& colour)
-{
+void paintBackground(QWidget* widget, const QColor& colour) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, colour);
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
 }
 
-QWidget* makePanel(QWidget* parent, TwipsRect place, const QColor& colour, const QString& tooltip)
-{
+QWidget* makePanel(QWidget* parent, TwipsRect place, const QColor& colour, const QString& tooltip) {
     auto* panel = new QWidget(parent);
     panel->setGeometry(place.pixels());
     paintBackground(panel, colour);
@@ -69,10 +63,11 @@ QWidget* makePanel(QWidget* parent, TwipsRect place, const QColor& colour, const
     return panel;
 }
 
-void fitInsideBorder(QFrame* frame, QWidget* client) { client->setGeometry(frame->contentsRect()); }
+void fitInsideBorder(QFrame* frame, QWidget* client) {
+    client->setGeometry(frame->contentsRect());
+}
 
-QWidget* makeInsetBox(QWidget* parent, TwipsRect place, const QColor& colour)
-{
+QWidget* makeInsetBox(QWidget* parent, TwipsRect place, const QColor& colour) {
     auto* box = new QFrame(parent);
     box->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     box->setGeometry(place.pixels());
@@ -83,8 +78,7 @@ QWidget* makeInsetBox(QWidget* parent, TwipsRect place, const QColor& colour)
 }
 
 QLabel* makeCaption(QWidget* parent, TwipsRect place, const QString& text, const QColor& colour,
-                    const QString& tooltip)
-{
+                    const QString& tooltip) {
     auto* label = new QLabel(text, parent);
     label->setGeometry(place.pixels());
     label->setFont(fontOfSize(points::caption));
@@ -94,8 +88,7 @@ QLabel* makeCaption(QWidget* parent, TwipsRect place, const QString& text, const
     return label;
 }
 
-QLabel* makeResult(QWidget* parent, const char* name, int x, int y, const QString& tooltip)
-{
+QLabel* makeResult(QWidget* parent, const char* name, int x, int y, const QString& tooltip) {
     auto* label = new QLabel(parent);
     label->setObjectName(name);
     label->setGeometry(TwipsRect{x, y, boxWidth, boxHeight}.pixels());
@@ -108,8 +101,7 @@ QLabel* makeResult(QWidget* parent, const char* name, int x, int y, const QStrin
 }
 
 NumericField* makeField(QWidget* parent, const char* name, int x, int y, int maxLength,
-                        const QString& tooltip)
-{
+                        const QString& tooltip) {
     auto* field = new NumericField(maxLength, parent);
     field->setObjectName(name);
     field->setGeometry(TwipsRect{x, y, boxWidth, boxHeight}.pixels());
@@ -119,8 +111,7 @@ NumericField* makeField(QWidget* parent, const char* name, int x, int y, int max
 }
 
 QPushButton* makeButton(QWidget* parent, const char* name, TwipsRect place, const QString& caption,
-                        const QString& tooltip, double points, std::optional<QColor> face)
-{
+                        const QString& tooltip, double points, std::optional<QColor> face) {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(name);
     button->setGeometry(place.pixels());
@@ -135,15 +126,13 @@ QPushButton* makeButton(QWidget* parent, const char* name, TwipsRect place, cons
     return button;
 }
 
-QWidget* makeOutline(QWidget* parent, TwipsRect place, const QColor& colour)
-{
+QWidget* makeOutline(QWidget* parent, TwipsRect place, const QColor& colour) {
     auto* outline = new Outline(parent, colour);
     outline->setGeometry(place.pixels());
     return outline;
 }
 
-void chainFocus(std::initializer_list<QWidget*> fields)
-{
+void chainFocus(std::initializer_list<QWidget*> fields) {
     for (auto field = fields.begin(); field + 1 < fields.end(); ++field)
         QWidget::setTabOrder(*field, *(field + 1));
 }

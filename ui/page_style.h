@@ -23,8 +23,8 @@ inline const QColor titleLettering{0xFF, 0xFF, 0x00};
 
 // Type sizes in points.
 namespace points {
-inline constexpr double caption = 12;     // captions, units, tab captions, the button column
-inline constexpr double entry = 14.25;    // entry fields, result labels, date lists
+inline constexpr double caption = 12;       // captions, units, tab captions, the button column
+inline constexpr double entry = 14.25;      // entry fields, result labels, date lists
 inline constexpr double smallButton = 9.75; // "取込", "消去", "本日" beside a field
 } // namespace points
 

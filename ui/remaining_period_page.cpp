@@ -18,6 +18,7 @@ const PageLook look{
 
 } // namespace
 
-RemainingPeriodPage::RemainingPeriodPage(Services& services, QWidget* parent) : PageFrame(services, look, parent) {}
+RemainingPeriodPage::RemainingPeriodPage(Services& services, QWidget* parent)
+    : PageFrame(services, look, parent) {}
 
 } // namespace kalmoren::ui

@@ -14,6 +14,7 @@ const PageLook look{
 
 } // namespace
 
-ShortDiscountPage::ShortDiscountPage(Services& services, QWidget* parent) : PageFrame(services, look, parent) {}
+ShortDiscountPage::ShortDiscountPage(Services& services, QWidget* parent)
+    : PageFrame(services, look, parent) {}
 
 } // namespace kalmoren::ui

@@ -7,8 +7,7 @@
 
 namespace kalmoren::ui {
 
-QWidget* makeTitleImage(QWidget* parent)
-{
+QWidget* makeTitleImage(QWidget* parent) {
     // Lettering drawn as text until the picture joins the program's assets.
     auto* title = new QLabel("Kalmoren", parent);
     paintBackground(title, colours::page);
