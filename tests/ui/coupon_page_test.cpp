@@ -92,6 +92,7 @@ TEST_F(CouponPageTest, ClearPeriodEmptiesThePeriodOnly) {
 }
 
 TEST_F(CouponPageTest, FocusStartsInTheCouponAndTabRunsDownThePage) {
+    ASSERT_TRUE(window.isActiveWindow());
     EXPECT_EQ(QApplication::focusWidget(), field("txtRate"));
     for (const char* next : {"txtMoneykai", "txtMoneyuri", "zanzonkikan", "zeikinRate"}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

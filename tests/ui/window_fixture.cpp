@@ -16,8 +16,10 @@ WindowTest::WindowTest() {
     });
     watchdog_.start(100);
     window.show();
-    QApplication::setActiveWindow(&window);
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow();
+    // Only the focus tests need the window active; they check that it is.
+    static_cast<void>(QTest::qWaitForWindowActive(&window, 1000));
 }
 
 WindowTest::~WindowTest() {
