@@ -43,16 +43,18 @@ protected:
     }
 };
 
-struct TypingCase {
+// What a field holds after the user puts `input` in, by one way or another,
+// when it held `before`, typed.
+struct InputCase {
     const char* name;
     const char* field;
-    const char* before; // typed first
-    const char* keys;
+    const char* before;
+    const char* input;
     const char* expected;
 };
 
 TEST_F(NumericFieldTest, TypingTakesDigitsAndPointsOnlyUpToTheLimit) {
-    const TypingCase cases[] = {
+    const InputCase cases[] = {
         {"digits and a point", "txtRate", "", "12.5", "12.5"},
         {"a second point", "txtRate", "12.5", ".", "12.5."},
         {"a lone point", "zanzonkikan", "", ".", "."},
@@ -66,10 +68,10 @@ TEST_F(NumericFieldTest, TypingTakesDigitsAndPointsOnlyUpToTheLimit) {
         {"eighth character of the coupon", "txtRate", "", "1.234567", "1.23456"},
         {"eleventh of the period", "zanzonkikan", "", "12.456789012", "12.4567890"},
     };
-    for (const TypingCase& c : cases) {
+    for (const InputCase& c : cases) {
         SCOPED_TRACE(c.name);
         type(c.field, c.before);
-        QTest::keyClicks(field(c.field), c.keys);
+        QTest::keyClicks(field(c.field), c.input);
         EXPECT_EQ(field(c.field)->text(), c.expected);
     }
 }
@@ -103,16 +105,8 @@ TEST_F(NumericFieldTest, CopyCutPasteShortcutsAndEnterDoNothing) {
     }
 }
 
-struct PasteCase {
-    const char* name;
-    const char* field;
-    const char* before;
-    const char* clipboard;
-    const char* expected;
-};
-
 TEST_F(NumericFieldTest, APasteIsTakenWholeOrRefusedWhole) {
-    const PasteCase cases[] = {
+    const InputCase cases[] = {
         {"a price", "txtMoneykai", "", "98.5", "98.5"},
         {"digits after digits", "txtMoneyuri", "123", "456", "123456"},
         {"points only", "txtRate", "", "1.2.3", "1.2.3"},
@@ -125,10 +119,10 @@ TEST_F(NumericFieldTest, APasteIsTakenWholeOrRefusedWhole) {
         {"more than the room left", "txtMoneyuri", "123", "4567", "123"},
     };
     for (const bool byMenu : {true, false}) {
-        for (const PasteCase& c : cases) {
+        for (const InputCase& c : cases) {
             SCOPED_TRACE(testing::Message() << c.name << (byMenu ? " (menu)" : " (Shift+Insert)"));
             type(c.field, c.before);
-            QApplication::clipboard()->setText(c.clipboard);
+            QApplication::clipboard()->setText(c.input);
             if (byMenu)
                 pasteByContextMenu(field(c.field));
             else
@@ -139,7 +133,7 @@ TEST_F(NumericFieldTest, APasteIsTakenWholeOrRefusedWhole) {
 }
 
 TEST_F(NumericFieldTest, InputMethodDigitsComeInAsAscii) {
-    const PasteCase cases[] = {
+    const InputCase cases[] = {
         {"full-width digits and point", "txtRate", "", "１２．５", "12.5"},
         {"after typed digits", "txtMoneykai", "98", "．５", "98.5"},
         {"ASCII digits", "txtRate", "", "12", "12"},
@@ -147,10 +141,10 @@ TEST_F(NumericFieldTest, InputMethodDigitsComeInAsAscii) {
         {"kana", "txtRate", "1", "あ", "1"},
         {"beyond the limit", "txtMoneyuri", "", "１２３４５６７", ""},
     };
-    for (const PasteCase& c : cases) {
+    for (const InputCase& c : cases) {
         SCOPED_TRACE(c.name);
         type(c.field, c.before);
-        commit(field(c.field), c.clipboard);
+        commit(field(c.field), c.input);
         EXPECT_EQ(field(c.field)->text(), c.expected);
     }
 }
