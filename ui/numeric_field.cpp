@@ -57,8 +57,7 @@ QString narrowDigits(const QString& text) {
     return narrow;
 }
 
-NumericField::NumericField(int limit, QWidget* parent)
-    : QLineEdit(parent), limit_(limit), validator_(limit) {
+NumericField::NumericField(int limit, QWidget* parent) : QLineEdit(parent), validator_(limit) {
     // No QLineEdit::setMaxLength: it would cut a long paste to fit instead of
     // refusing it, and cut the program's own texts too. The validator holds
     // the limit, and learns each text the field takes.
@@ -71,7 +70,7 @@ void NumericField::putText(const QString& text) {
     // Without the validator the text goes in as it is, and the field counts it
     // as valid: the user's next edit is judged on its own.
     setValidator(nullptr);
-    setText(text);
+    QLineEdit::setText(text);
     setValidator(&validator_);
 }
 

@@ -36,13 +36,12 @@ class NumericField final : public QLineEdit {
 public:
     explicit NumericField(int limit, QWidget* parent = nullptr);
 
-    // The most characters the user can put in.
-    int limit() const { return limit_; }
-
     // Puts the program's own text in, character for character: neither the
     // character filter nor the length limit applies (an imported "1,825" keeps
     // its comma, a remaining period of "100.9972602" all eleven characters).
     void putText(const QString& text);
+    // The program's texts go through putText, the user's through the keyboard.
+    void setText(const QString&) = delete;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -51,7 +50,6 @@ protected:
 private:
     void acceptText(const QString& text);
 
-    int limit_;
     EditValidator validator_;
 };
 
