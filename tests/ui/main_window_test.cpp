@@ -1,0 +1,165 @@
+#include "window_fixture.h"
+
+#include "ui/display_check.h"
+#include "ui/tab_frame.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QHelpEvent>
+#include <QMainWindow>
+#include <QMenu>
+#include <QTest>
+#include <QToolTip>
+
+using namespace kalmoren::ui;
+using kalmoren::ui_test::WindowTest;
+
+namespace {
+
+struct Page {
+    const char* container;
+    const char* caption;
+    const char* purpose;
+    const char* exit;
+};
+
+const Page pages[] = {
+    {"Picture4", "利付債", "利付き債の利回り、直利を求める事が出来ます。", "Command3"},
+    {"Picture5", "一年以内割引債", "一年以内割引債の利回りを求める事が出来ます。", "Command11"},
+    {"Picture7", "一年超割引債", "一年超割引債の利回りを求める事が出来ます。", "Command14"},
+    {"Picture1", "残存期間", "利回り計算の為の残存期間を、求める事が出来ます。", "Command8"},
+};
+
+using MainWindowTest = WindowTest;
+
+TEST_F(MainWindowTest, EveryNamedControlIsFoundByItsName) {
+    EXPECT_EQ(window.objectName(), "Form1");
+    EXPECT_EQ(window.windowTitle(), "Kalmoren");
+    const char* const names[] = {
+        "SSTab1",      "Picture4",    "Picture5",    "Picture7",   "Picture1",  "txtRate",
+        "txtMoneykai", "txtMoneyuri", "zanzonkikan", "zeikinRate", "tiyokuri",  "rimawari",
+        "Command3",    "Command9",    "Command10",   "Command17",  "Command18", "Command11",
+        "Command13",   "Command12",   "Command14",   "Command16",  "Command15", "Command8",
+        "Command2",    "Command1",
+    };
+    for (const char* name : names)
+        EXPECT_NE(window.findChild<QWidget*>(name), nullptr) << name;
+    auto* info = window.findChild<QAction*>("info");
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->text(), "バージョン情報");
+    EXPECT_EQ(info->menu(), nullptr) << "a command on the bar, no drop-down";
+}
+
+TEST_F(MainWindowTest, EachTabShowsItsOwnPageOnly) {
+    auto* tabs = find<TabFrame>("SSTab1");
+    ASSERT_EQ(tabs->tabBar()->count(), 4);
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    for (int tab = 0; tab < 4; ++tab) {
+        SCOPED_TRACE(pages[tab].caption);
+        EXPECT_EQ(tabs->tabBar()->tabText(tab), pages[tab].caption);
+        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {},
+                          tabs->tabBar()->tabRect(tab).center());
+        for (const Page& page : pages)
+            EXPECT_EQ(find(page.container)->isVisible(), page.container == pages[tab].container)
+                << page.container;
+    }
+}
+
+TEST_F(MainWindowTest, PagesKeepTheirTextsWhileHidden) {
+    type("txtRate", "2.0");
+    showPageOf("Command8");
+    showPageOf("txtRate");
+    EXPECT_EQ(field("txtRate")->text(), "2.0");
+}
+
+// Twips become pixels at 15 to one, each edge rounded to the nearest.
+TEST_F(MainWindowTest, TheWindowHasTheLaidOutGeometry) {
+    EXPECT_EQ(window.centralWidget()->size(), QSize(597, 382));
+    EXPECT_EQ(window.minimumSize(), window.maximumSize()) << "not resizable";
+    EXPECT_EQ(find("SSTab1")->geometry(), QRect(0, 2, 598, 381));
+    EXPECT_EQ(find("Picture4")->geometry(), QRect(8, 26, 583, 348));
+    // Inside the page's sunken border.
+    EXPECT_EQ(find("txtRate")->geometry(), QRect(120, 16, 137, 25));
+    EXPECT_EQ(find("rimawari")->geometry(), QRect(120, 296, 137, 25));
+    EXPECT_EQ(find("Command17")->geometry(), QRect(288, 144, 49, 25));
+    EXPECT_EQ(find("Command3")->geometry(), QRect(461, 200, 81, 25));
+    EXPECT_EQ(find("Command10")->geometry(), QRect(461, 280, 81, 25));
+}
+
+TEST_F(MainWindowTest, TheBackgroundNamesThePagePurpose) {
+    for (const Page& page : pages) {
+        SCOPED_TRACE(page.container);
+        showPageOf(page.container);
+        auto* container = find<QFrame>(page.container);
+        // A point in the navy margin, clear of every control.
+        QWidget* background =
+            container->childAt(container->contentsRect().topLeft() + QPoint(4, 4));
+        ASSERT_NE(background, nullptr);
+        EXPECT_EQ(background->toolTip(), page.purpose);
+    }
+}
+
+TEST_F(MainWindowTest, ATooltiplessPanelShowsNoPageTooltip) {
+    auto* container = find<QFrame>("Picture4");
+    QWidget* background = container->childAt(container->contentsRect().topLeft() + QPoint(4, 4));
+    // The tooltip shown when the pointer rests at the point of the background.
+    const auto tooltipAt = [&](QPoint point) {
+        QToolTip::hideText();
+        EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+        QWidget* target = background->childAt(point);
+        if (target == nullptr)
+            target = background;
+        QHelpEvent help(QEvent::ToolTip, target->mapFrom(background, point),
+                        background->mapToGlobal(point));
+        QApplication::sendEvent(target, &help);
+        return QToolTip::isVisible() ? QToolTip::text().toStdString() : std::string();
+    };
+    EXPECT_EQ(tooltipAt({4, 4}), pages[0].purpose);
+    EXPECT_EQ(tooltipAt({150, 25}), "クーポンを入力して下さい。") << "a field";
+    EXPECT_EQ(tooltipAt({20, 40}), "") << "the light blue input panel has no tooltip";
+    EXPECT_EQ(tooltipAt({40, 150}),
+              "直接入力出来ます。計算入力する場合は、残存期間のタブをクリックすれば、"
+              "求める事が出来る。同時に、ここへ表示されます。")
+        << "the pink strip";
+    QToolTip::hideText();
+}
+
+TEST_F(MainWindowTest, EveryExitButtonEndsTheProgram) {
+    for (const Page& page : pages) {
+        SCOPED_TRACE(page.exit);
+        const int quitsBefore = services.quits;
+        click(page.exit);
+        EXPECT_EQ(services.quits, quitsBefore + 1);
+    }
+}
+
+TEST_F(MainWindowTest, TheCloseBoxEndsTheProgram) {
+    window.close();
+    EXPECT_EQ(services.quits, 1);
+}
+
+TEST(DisplayCheck, TellsWhenNoScreenCanBeReached) {
+    const struct {
+        const char* platform;
+        bool x11;
+        bool wayland;
+        bool lacks;
+    } cases[] = {
+        {"", false, false, true},
+        {"", true, false, false},
+        {"", false, true, false},
+        {"xcb", false, false, true},
+        {"xcb", false, true, true},
+        {"wayland", true, false, true},
+        {"wayland;xcb", true, false, false},
+        {"offscreen", false, false, false},
+        {"minimal", false, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "'" << c.platform << "' x11 " << c.x11 << " wayland " << c.wayland);
+        EXPECT_EQ(lacksDisplay(c.platform, c.x11, c.wayland), c.lacks);
+    }
+}
+
+} // namespace

@@ -1,0 +1,57 @@
+#include "window_fixture.h"
+
+#include "ui/tab_frame.h"
+
+#include <QApplication>
+#include <QTest>
+
+namespace kalmoren::ui_test {
+
+WindowTest::WindowTest() {
+    watchdog_.callOnTimeout([] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            ADD_FAILURE() << "a modal window opened: " << modal->windowTitle().toStdString();
+            modal->close();
+        }
+    });
+    watchdog_.start(100);
+    window.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow();
+    // Only the focus tests need the window active; they check that it is.
+    static_cast<void>(QTest::qWaitForWindowActive(&window, 1000));
+}
+
+WindowTest::~WindowTest() {
+    watchdog_.stop();
+}
+
+void WindowTest::showPageOf(const char* name) {
+    auto* tabs = find<ui::TabFrame>("SSTab1");
+    QWidget* control = find(name);
+    for (int tab = 0; tab < tabs->tabBar()->count(); ++tab) {
+        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {},
+                          tabs->tabBar()->tabRect(tab).center());
+        if (control->isVisible())
+            return;
+    }
+    throw std::runtime_error(std::string("no page shows ") + name);
+}
+
+void WindowTest::click(const char* name) {
+    showPageOf(name);
+    QTest::mouseClick(find<QPushButton>(name), Qt::LeftButton);
+}
+
+void WindowTest::type(const char* name, const QString& text) {
+    QLineEdit* target = field(name);
+    QTest::keyClick(target, Qt::Key_Backspace);
+    QTest::keyClicks(target, text);
+}
+
+void WindowTest::fill(const std::vector<std::pair<const char*, QString>>& texts) {
+    for (const auto& [name, text] : texts)
+        type(name, text);
+}
+
+} // namespace kalmoren::ui_test

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "ui/main_window.h"
+#include "ui/services.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+// Failures show texts as texts.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace kalmoren::ui_test {
+
+// The desktop as the tests see it: beeps, exits and browser launches are
+// counted, not done, and today is a fixed date.
+class FakeServices final : public ui::Services {
+public:
+    int beeps = 0;
+    int quits = 0;
+    std::vector<QUrl> openedUrls;
+    bool browserStarts = true;
+    std::chrono::year_month_day fixedToday{std::chrono::year{2024} / 5 / 17};
+
+    void beep() override { ++beeps; }
+    void quit() override { ++quits; }
+    bool openUrl(const QUrl& url) override {
+        openedUrls.push_back(url);
+        return browserStarts;
+    }
+    std::chrono::year_month_day today() const override { return fixedToday; }
+};
+
+// The main window on the fake desktop, shown and active, its controls found by
+// their names. A watchdog fails the test and closes any modal window that
+// opens, so that such a window cannot hang the run.
+class WindowTest : public ::testing::Test {
+protected:
+    WindowTest();
+    ~WindowTest() override;
+
+    template <class T = QWidget> T* find(const char* name) const {
+        T* control = window.findChild<T*>(name);
+        if (control == nullptr)
+            throw std::runtime_error(std::string("no control named ") + name);
+        return control;
+    }
+    QLineEdit* field(const char* name) const { return find<QLineEdit>(name); }
+    QLabel* label(const char* name) const { return find<QLabel>(name); }
+
+    // Shows the page that holds the named control, as a click on its tab would.
+    void showPageOf(const char* name);
+    // A left click on the named button, on its page.
+    void click(const char* name);
+    // Types the text into the named field, key by key, replacing what it holds.
+    void type(const char* name, const QString& text);
+    // Types each text into its field, in order.
+    void fill(const std::vector<std::pair<const char*, QString>>& texts);
+
+    FakeServices services;
+    ui::MainWindow window{services};
+
+private:
+    QTimer watchdog_;
+};
+
+} // namespace kalmoren::ui_test

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "ui/page_frame.h"
+
+class QLabel;
+class QPushButton;
+
+namespace kalmoren::ui {
+
+class NumericField;
+class Services;
+
+// The "利付債" page: coupon rate, prices, remaining period and tax rate in;
+// current yield ("直利") and yield ("利回り") out.
+class CouponPage final : public PageFrame {
+    Q_OBJECT
+
+public:
+    explicit CouponPage(Services& services, QWidget* parent = nullptr);
+
+    // The remaining-period field: the remaining-period page empties it and
+    // imports into it through "取込".
+    NumericField* periodField() const { return zanzonkikan_; }
+    // "取込", whose action belongs to the remaining-period page.
+    QPushButton* importButton() const { return import_; }
+    // The first field in the Tab order, where the focus starts.
+    NumericField* firstField() const { return txtRate_; }
+
+private:
+    void placeInputs();
+    void placeResults();
+
+    void run();         // "実行"
+    void clearAll();    // "消去" of the button column
+    void clearPeriod(); // "消去" beside the remaining period
+
+    NumericField* txtRate_;
+    NumericField* txtMoneykai_;
+    NumericField* txtMoneyuri_;
+    NumericField* zanzonkikan_;
+    NumericField* zeikinRate_;
+    QPushButton* import_;
+    QPushButton* clearPeriod_;
+    QLabel* tiyokuri_;
+    QLabel* rimawari_;
+};
+
+} // namespace kalmoren::ui

@@ -1,0 +1,25 @@
+#include "ui/app_font.h"
+#include "ui/display_check.h"
+#include "ui/main_window.h"
+#include "ui/services.h"
+
+#include <QApplication>
+
+#include <cstdio>
+
+int main(int argc, char* argv[]) {
+    using namespace kalmoren::ui;
+
+    // Without a screen Qt would only fail with a plugin error; say what to do.
+    if (environmentLacksDisplay()) {
+        std::fwrite(noDisplayNotice.data(), 1, noDisplayNotice.size(), stderr);
+        return 1;
+    }
+
+    QApplication app(argc, argv);
+    applyApplicationFont();
+    DesktopServices services;
+    MainWindow window(services);
+    window.showCentred();
+    return QApplication::exec();
+}

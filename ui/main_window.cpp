@@ -1,0 +1,87 @@
+#include "ui/main_window.h"
+
+#include "ui/coupon_page.h"
+#include "ui/long_discount_page.h"
+#include "ui/numeric_field.h"
+#include "ui/page_parts.h"
+#include "ui/page_style.h"
+#include "ui/remaining_period_page.h"
+#include "ui/services.h"
+#include "ui/short_discount_page.h"
+#include "ui/tab_frame.h"
+#include "ui/twips.h"
+
+#include <QCloseEvent>
+#include <QLayout>
+#include <QMenuBar>
+#include <QScreen>
+
+namespace kalmoren::ui {
+
+namespace {
+
+constexpr int clientWidth = 8955;
+constexpr int clientHeight = 5730;
+// The etched line and the tab control reach 15 twips past the client area's
+// right edge, the tab control past its bottom edge too.
+constexpr int lineLength = 8970;
+constexpr TwipsRect tabPlace{0, 30, 8970, 5715};
+
+} // namespace
+
+MainWindow::MainWindow(Services& services, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                              Qt::WindowCloseButtonHint),
+      services_(services) {
+    setObjectName("Form1");
+    setWindowTitle("Kalmoren");
+
+    // A command on the bar itself, with no menu under it.
+    info_ = menuBar()->addAction("バージョン情報");
+    info_->setObjectName("info");
+
+    auto* client = new QWidget;
+    client->setFixedSize(sizeFromTwips(clientWidth, clientHeight));
+    paintBackground(client, colours::form);
+    setCentralWidget(client);
+    placeEtchedLine(client);
+
+    tabs_ = new TabFrame(client);
+    tabs_->setObjectName("SSTab1");
+    tabs_->setGeometry(tabPlace.pixels());
+    coupon_ = new CouponPage(services);
+    shortDiscount_ = new ShortDiscountPage(services);
+    longDiscount_ = new LongDiscountPage(services);
+    remainingPeriod_ = new RemainingPeriodPage(services);
+    tabs_->addPage("利付債", coupon_);
+    tabs_->addPage("一年以内割引債", shortDiscount_);
+    tabs_->addPage("一年超割引債", longDiscount_);
+    tabs_->addPage("残存期間", remainingPeriod_);
+    tabs_->setCurrentIndex(0);
+
+    // Not resizable: the window keeps the size its contents ask for.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    coupon_->firstField()->setFocus();
+}
+
+void MainWindow::placeEtchedLine(QWidget* client) {
+    // The button-shadow colour on top, the button-highlight colour 15 twips below.
+    makePanel(client, {0, 0, lineLength, twipsPerPixel}, palette().color(QPalette::Dark));
+    makePanel(client, {0, twipsPerPixel, lineLength, twipsPerPixel},
+              palette().color(QPalette::Light));
+}
+
+void MainWindow::showCentred() {
+    adjustSize();
+    const QRect screenArea = screen()->availableGeometry();
+    move(screenArea.center() - rect().center());
+    show();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    event->accept();
+    services_.quit();
+}
+
+} // namespace kalmoren::ui

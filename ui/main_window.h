@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QMainWindow>
+
+class QAction;
+
+namespace kalmoren::ui {
+
+class CouponPage;
+class LongDiscountPage;
+class RemainingPeriodPage;
+class Services;
+class ShortDiscountPage;
+class TabFrame;
+
+// The main window: the menu command "バージョン情報", the etched line under the
+// menu bar and the tab control with the four pages. It holds the pages and
+// wires together what passes between them.
+class MainWindow final : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit MainWindow(Services& services, QWidget* parent = nullptr);
+
+    // Shows the window in the middle of its screen.
+    void showCentred();
+
+    CouponPage* couponPage() const { return coupon_; }
+    ShortDiscountPage* shortDiscountPage() const { return shortDiscount_; }
+    LongDiscountPage* longDiscountPage() const { return longDiscount_; }
+    RemainingPeriodPage* remainingPeriodPage() const { return remainingPeriod_; }
+    // The menu-bar command that opens the About box.
+    QAction* infoCommand() const { return info_; }
+
+protected:
+    // The close box ends the program as "終了" does.
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void placeEtchedLine(QWidget* client);
+
+    Services& services_;
+    QAction* info_;
+    TabFrame* tabs_;
+    CouponPage* coupon_;
+    ShortDiscountPage* shortDiscount_;
+    LongDiscountPage* longDiscount_;
+    RemainingPeriodPage* remainingPeriod_;
+};
+
+} // namespace kalmoren::ui

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QLineEdit>
+#include <QValidator>
+
+namespace kalmoren::ui {
+
+// Judges each edit by the user against the text before it: a typed character,
+// a paste by the context menu or Shift+Insert, a drop, an input-method commit.
+// The characters an edit puts in must all be digits or points, and the text
+// after it must fit the limit; an edit that only takes characters out always
+// passes. A refused edit is undone whole, so a paste that holds a bad
+// character or does not fit is never cut to what would pass.
+class EditValidator final : public QValidator {
+public:
+    explicit EditValidator(int limit) : limit_(limit) {}
+
+    // The field's text as the last accepted change left it.
+    void setTextBefore(const QString& text) { before_ = text; }
+
+    State validate(QString& text, int& cursor) const override;
+
+private:
+    int limit_;
+    QString before_;
+};
+
+// The entry field of the bond pages. The user can put in digits and points
+// only, up to the field's length limit; full-width digits and the full-width
+// point from a Japanese input method come in as their ASCII forms. Delete and
+// Backspace empty the whole field; Ctrl+C, Ctrl+X, Ctrl+V and Enter do nothing.
+// Texts the program puts in (clears, imports) go in whole through putText.
+class NumericField final : public QLineEdit {
+    Q_OBJECT
+
+public:
+    explicit NumericField(int limit, QWidget* parent = nullptr);
+
+    // Puts the program's own text in, character for character: neither the
+    // character filter nor the length limit applies (an imported "1,825" keeps
+    // its comma, a remaining period of "100.9972602" all eleven characters).
+    void putText(const QString& text);
+    // The program's texts go through putText, the user's through the keyboard.
+    void setText(const QString&) = delete;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+
+private:
+    void acceptText(const QString& text);
+
+    EditValidator validator_;
+};
+
+// Full-width digits and the full-width point as ASCII; other characters stay.
+QString narrowDigits(const QString& text);
+
+// What an edit put into `after` in place of part of `before`: the characters
+// between their longest common start and their longest common end.
+//   "12" -> "125": "5"     "1,825" -> "1,8250": "0"     "12.5" -> "": ""
+QStringView insertedPart(const QString& before, const QString& after);
+
+} // namespace kalmoren::ui

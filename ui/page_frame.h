@@ -1,0 +1,64 @@
+#pragma once
+
+#include "calc/run_outcome.h"
+
+#include <QColor>
+#include <QFrame>
+#include <QString>
+
+#include <initializer_list>
+#include <optional>
+
+class QLabel;
+class QPushButton;
+
+namespace kalmoren::ui {
+
+class Services;
+
+// What sets one page's common elements apart from another's.
+struct PageLook {
+    const char* containerName; // the page container's name, e.g. "Picture4"
+    QString purpose;           // tooltip of the navy background
+    const char* exitName;      // the "終了" button
+    const char* clearName;     // the "消去" button
+    const char* runName;       // the "実行" button
+    bool hasTitleImage = true;
+    std::optional<QColor> clearFace = std::nullopt; // standard face when empty
+};
+
+// A page container of the tab control with what every page has: the navy
+// background, the "終了", "消去" and "実行" column in its red outline, and the
+// title image. "終了" ends the program; a page class adds its controls on the
+// canvas and connects "消去" and "実行".
+class PageFrame : public QFrame {
+    Q_OBJECT
+
+public:
+    PageFrame(Services& services, const PageLook& look, QWidget* parent = nullptr);
+
+protected:
+    // The navy background, on which the page's controls go, placed in page twips.
+    QWidget* canvas() const { return canvas_; }
+    QPushButton* clearButton() const { return clear_; }
+    QPushButton* runButton() const { return run_; }
+    Services& services() const { return services_; }
+
+    // Writes a run's outputs into the labels, in order. A rejected run and a
+    // failed one only beep and change nothing, so a page never shows fresh
+    // results beside stale ones.
+    void showOutcome(const RunOutcome& outcome, std::initializer_list<QLabel*> labels);
+
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void exitProgram();
+
+    Services& services_;
+    QWidget* canvas_;
+    QPushButton* exit_;
+    QPushButton* clear_;
+    QPushButton* run_;
+};
+
+} // namespace kalmoren::ui

@@ -1,0 +1,140 @@
+#include "ui/page_parts.h"
+
+#include "ui/numeric_field.h"
+#include "ui/page_style.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
+namespace kalmoren::ui {
+
+namespace {
+
+// Fields and result labels share one size.
+constexpr int boxWidth = 2055;
+constexpr int boxHeight = 375;
+
+class Outline final : public QWidget {
+public:
+    Outline(QWidget* parent, const QColor& colour) : QWidget(parent), colour_(colour) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setPen(colour_);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+
+private:
+    QColor colour_;
+};
+
+void setTextColour(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}
+
+} // namespace
+
+QFont fontOfSize(double points) {
+    // Only the size is set, so the family comes from the application font.
+    QFont font;
+    font.setPointSizeF(points);
+    return font;
+}
+
+void paintBackground(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+QWidget* makePanel(QWidget* parent, TwipsRect place, const QColor& colour, const QString& tooltip) {
+    auto* panel = new QWidget(parent);
+    panel->setGeometry(place.pixels());
+    paintBackground(panel, colour);
+    panel->setToolTip(tooltip);
+    return panel;
+}
+
+void fitInsideBorder(QFrame* frame, QWidget* client) {
+    client->setGeometry(frame->contentsRect());
+}
+
+QWidget* makeInsetBox(QWidget* parent, TwipsRect place, const QColor& colour) {
+    auto* box = new QFrame(parent);
+    box->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    box->setGeometry(place.pixels());
+    auto* inside = new QWidget(box);
+    fitInsideBorder(box, inside);
+    paintBackground(inside, colour);
+    return inside;
+}
+
+QLabel* makeCaption(QWidget* parent, TwipsRect place, const QString& text, const QColor& colour,
+                    const QString& tooltip) {
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(place.pixels());
+    label->setFont(fontOfSize(points::caption));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setTextColour(label, colour);
+    label->setToolTip(tooltip);
+    return label;
+}
+
+QLabel* makeResult(QWidget* parent, const char* name, int x, int y, const QString& tooltip) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setGeometry(TwipsRect{x, y, boxWidth, boxHeight}.pixels());
+    label->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    paintBackground(label, colours::result);
+    label->setFont(fontOfSize(points::entry));
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setToolTip(tooltip);
+    return label;
+}
+
+NumericField* makeField(QWidget* parent, const char* name, int x, int y, int maxLength,
+                        const QString& tooltip) {
+    auto* field = new NumericField(maxLength, parent);
+    field->setObjectName(name);
+    field->setGeometry(TwipsRect{x, y, boxWidth, boxHeight}.pixels());
+    field->setFont(fontOfSize(points::entry));
+    field->setToolTip(tooltip);
+    return field;
+}
+
+QPushButton* makeButton(QWidget* parent, const char* name, TwipsRect place, const QString& caption,
+                        const QString& tooltip, double points, std::optional<QColor> face) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setGeometry(place.pixels());
+    button->setFont(fontOfSize(points));
+    button->setToolTip(tooltip);
+    button->setFocusPolicy(Qt::ClickFocus);
+    if (face) {
+        QPalette palette = button->palette();
+        palette.setColor(QPalette::Button, *face);
+        button->setPalette(palette);
+    }
+    return button;
+}
+
+QWidget* makeOutline(QWidget* parent, TwipsRect place, const QColor& colour) {
+    auto* outline = new Outline(parent, colour);
+    outline->setGeometry(place.pixels());
+    return outline;
+}
+
+void chainFocus(std::initializer_list<QWidget*> fields) {
+    for (auto field = fields.begin(); field + 1 < fields.end(); ++field)
+        QWidget::setTabOrder(*field, *(field + 1));
+}
+
+} // namespace kalmoren::ui
