@@ -38,6 +38,8 @@ protected:
 
 private:
     void placeEtchedLine(QWidget* client);
+    // The bond pages' "取込" buttons take their periods from the remaining-period page.
+    void connectImports();
 
     Services& services_;
     QAction* info_;

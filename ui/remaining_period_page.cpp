@@ -1,6 +1,15 @@
 #include "ui/remaining_period_page.h"
 
+#include "calc/remaining_period.h"
+#include "numeric/number_text.h"
+#include "ui/numeric_field.h"
+#include "ui/page_parts.h"
 #include "ui/page_style.h"
+#include "ui/services.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
 
 namespace kalmoren::ui {
 
@@ -16,9 +25,152 @@ const PageLook look{
     .clearFace = colours::greyFace,
 };
 
+const QString todayTip = "本日の日付を入力する場合に使えます。";
+const QString startTip = "計算開始日を入力して下さい。";
+const QString endTip = "満期償還日または、売却日を入力して下さい。";
+
+const DateStripLook startLook{
+    .top = 0,
+    .caption = "計算開始日",
+    .listNames = {"Combo1", "Combo2", "Combo3", "Combo4"},
+    .todayName = "Command4",
+    .clearName = "Command5",
+    .tooltip = startTip,
+    .dayTooltip = startTip,
+    .todayTooltip = todayTip,
+    .clearTooltip = "計算開始日を消去出来ます。",
+    .dayUnitHeight = 375,
+};
+
+const DateStripLook endLook{
+    .top = 720,
+    .caption = "満期償還日",
+    .listNames = {"Combo5", "Combo6", "Combo7", "Combo8"},
+    .todayName = "Command6",
+    .clearName = "Command7",
+    .tooltip = endTip,
+    .dayTooltip = "最終の日を入力して下さい。初期値は、本日の日付が入力されています。"
+                  "これは、修正て゜きます。",
+    .todayTooltip = todayTip,
+    .clearTooltip = "満期償還日を消去出来ます。",
+    .dayUnitHeight = 255,
+};
+
+const QString periodTip = "利回り計算の為の残存期間を、表示します。";
+
+// A caption or unit and its place.
+struct Text {
+    const char* text;
+    TwipsRect place;
+};
+
+// A result label at (x, y) with its caption and unit, each with the row's
+// tooltip.
+QLabel* placeRow(QWidget* canvas, const char* name, int x, int y, const Text& caption,
+                 const Text& unit, const QColor& textColour, const QString& tooltip)
+{
+    makeCaption(canvas, caption.place, caption.text, textColour, tooltip);
+    makeCaption(canvas, unit.place, unit.text, textColour, tooltip);
+    return makeResult(canvas, name, x, y, tooltip);
+}
+
 } // namespace
 
-RemainingPeriodPage::RemainingPeriodPage(Services& services, QWidget* parent)
-    : PageFrame(services, look, parent) {}
+RemainingPeriodPage::RemainingPeriodPage(Services& services, NumericField& couponPeriod,
+                                         QWidget* parent)
+    : PageFrame(services, look, parent), couponPeriod_(couponPeriod), start_(canvas(), startLook),
+      end_(canvas(), endLook)
+{
+    placeResults();
+    const auto& s = start_.lists();
+    const auto& e = end_.lists();
+    chainFocus({s[0], s[1], s[2], s[3], e[0], e[1], e[2], e[3]});
+
+    connect(runButton(), &QPushButton::clicked, this, &RemainingPeriodPage::run);
+    connect(clearButton(), &QPushButton::clicked, this, &RemainingPeriodPage::clearAll);
+    connect(start_.todayButton(), &QPushButton::clicked, this, [this] { putToday(start_); });
+    connect(end_.todayButton(), &QPushButton::clicked, this, [this] { putToday(end_); });
+    connect(start_.clearButton(), &QPushButton::clicked, this, [this] { start_.clear(); });
+    connect(end_.clearButton(), &QPushButton::clicked, this, [this] { end_.clear(); });
+}
+
+void RemainingPeriodPage::placeResults()
+{
+    QWidget* page = canvas();
+    makePanel(page, {120, 1560, 6135, 3495}, colours::inputPanel);
+    makePanel(page, {360, 1680, 5655, 615}, colours::periodStrip);
+    makeInsetBox(page, {1800, 2880, 4215, 1335}, colours::inputPanel);
+    makeOutline(page, {1920, 3480, 3855, 615}, colours::rowOutline);
+    makePanel(page, {360, 4320, 5655, 615}, colours::periodStrip, periodTip);
+
+    // Captions and units are black on the pink strips, red elsewhere.
+    const QColor black = colours::onPink;
+    const QColor red = colours::onBlueOrOlive;
+    nisuu_ = placeRow(page, "nisuu", 1800, 1800, {"日数", {480, 1920, 735, 255}},
+                      {"日", {3960, 1920, 255, 255}}, black,
+                      "計算開始日から満期償還日までの日数を計算表示します。");
+    nensuu_ = placeRow(page, "nensuu", 1800, 2400, {"年数", {480, 2520, 855, 255}},
+                       {"年", {3960, 2520, 255, 255}}, red,
+                       "計算開始日から満期償還日に最も近い応答日までの年数(整数)を表示します。");
+    nokorinisuu_ = placeRow(page, "nokorinisuu", 3120, 3000, {"残り日数", {480, 2880, 975, 255}},
+                            {"日", {5280, 3120, 255, 255}}, red, "年数の残りの日数を表示します。");
+    zanzon_ = placeRow(page, "zanzon", 3120, 3600, {"年に変換", {2040, 3720, 975, 255}},
+                       {"年", {5280, 3720, 255, 255}}, red, "365日で割って、年数に変換します。");
+    zanzonkikanText_ =
+        placeRow(page, "zanzonkikanText", 1800, 4440, {"残存期間", {480, 4560, 975, 255}},
+                 {"年", {3960, 4560, 255, 255}}, black, periodTip);
+}
+
+void RemainingPeriodPage::connectImport(QPushButton* button, Result result, NumericField& field)
+{
+    const QLabel* source = result == Result::days ? nisuu_ : zanzonkikanText_;
+    connect(button, &QPushButton::clicked, this,
+            [this, source, &field] { importInto(*source, field); });
+}
+
+void RemainingPeriodPage::importInto(const QLabel& source, NumericField& target)
+{
+    // Nothing run yet, or equal dates: no period for a bond page to work with.
+    if (leadingNumber(source.text().toStdString()) == 0) {
+        services().beep();
+        return;
+    }
+    target.putText(source.text());
+}
+
+void RemainingPeriodPage::run()
+{
+    // Emptied before the dates are checked, so a rejected run leaves no
+    // result of earlier dates behind.
+    emptyResults();
+    showOutcome(remainingPeriod(start_.date(), end_.date()),
+                {nensuu_, nisuu_, nokorinisuu_, zanzon_, zanzonkikanText_});
+}
+
+void RemainingPeriodPage::clearAll()
+{
+    start_.clear();
+    end_.clear();
+    emptyResults();
+}
+
+void RemainingPeriodPage::emptyResults()
+{
+    nensuu_->clear();
+    nisuu_->clear();
+    nokorinisuu_->clear();
+    zanzon_->clear();
+    couponPeriod_.putText({});
+    zanzonkikanText_->clear();
+}
+
+void RemainingPeriodPage::putToday(DateStrip& strip)
+{
+    // Past year 64 of an era the lists cannot show today.
+    if (const auto today = todayInEraForm(services().today()))
+        strip.show(*today);
+    else
+        services().beep();
+}
 
 } // namespace kalmoren::ui
