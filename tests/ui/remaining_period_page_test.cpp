@@ -2,6 +2,7 @@
 
 #include "calc/era_lists.h"
 #include "ui/numeric_field.h"
+#include "ui/twips.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -97,7 +98,7 @@ TEST_F(RemainingPeriodPageTest, ListsOfferTheirEntriesOnlyAndStartUnchosen)
         for (int i = 0; i < target->count(); ++i)
             EXPECT_EQ(target->itemText(i).toStdString(), c.entries[std::size_t(i)]);
     }
-    // Typing picks an entry by its start; it never makes a text of its own.
+    // Typing can only pick an entry; a key that starts none changes nothing.
     choose("Combo2", "14");
     QTest::keyClicks(list("Combo2"), "x");
     EXPECT_EQ(list("Combo2")->currentText(), "14");
@@ -274,6 +275,44 @@ TEST_F(RemainingPeriodPageTest, TooltipsAreTheDeskTexts)
     };
     for (const auto& c : cases)
         EXPECT_EQ(find(c.name)->toolTip(), c.tooltip) << c.name;
+}
+
+TEST_F(RemainingPeriodPageTest, StripsCaptionsAndUnitsShowTheirRowsTooltip)
+{
+    const QString start = "計算開始日を入力して下さい。";
+    const QString end = "満期償還日または、売却日を入力して下さい。";
+    const QString days = "計算開始日から満期償還日までの日数を計算表示します。";
+    const QString period = "利回り計算の為の残存期間を、表示します。";
+    // Points in page twips, each inside one part of the page.
+    const struct {
+        const char* part;
+        int x, y;
+        QString tooltip;
+    } cases[] = {
+        {"start strip", 200, 200, start},
+        {"start caption", 600, 450, start},
+        {"start month unit", 5200, 450, start},
+        {"end strip", 200, 920, end},
+        {"end caption", 600, 1170, end},
+        {"end day unit", 6500, 1170, end},
+        {"days strip", 5000, 1750, ""},
+        {"days caption", 600, 2000, days},
+        {"days unit", 4000, 2000, days},
+        {"years caption", 600, 2600,
+         "計算開始日から満期償還日に最も近い応答日までの年数(整数)を表示します。"},
+        {"days-left caption", 600, 2960, "年数の残りの日数を表示します。"},
+        {"days-left unit", 5300, 3200, "年数の残りの日数を表示します。"},
+        {"fraction caption", 2100, 3800, "365日で割って、年数に変換します。"},
+        {"period strip", 5000, 4400, period},
+        {"period caption", 600, 4640, period},
+    };
+    showPageOf("nisuu");
+    const QWidget* canvas = find("nisuu")->parentWidget();
+    for (const auto& c : cases) {
+        const QWidget* part = canvas->childAt(kalmoren::ui::pointFromTwips(c.x, c.y));
+        ASSERT_NE(part, nullptr) << c.part;
+        EXPECT_EQ(part->toolTip(), c.tooltip) << c.part;
+    }
 }
 
 } // namespace
