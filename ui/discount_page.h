@@ -30,10 +30,10 @@ struct DiscountPageLook {
     const char* taxRateName;  // "zeikinRate1"
     const char* afterTaxName; // "zeibikigo1"
     const char* saleName;     // "txtMoneyuri1"
-    int saleLength;
-    const char* periodName; // "zanzonkikan1"
-    const char* yieldName;  // "rimawari1"
-    const char* importName; // "取込" beside the period
+    int saleLength;           // the sale price field's typing limit
+    const char* periodName;   // "zanzonkikan1"
+    const char* yieldName;    // "rimawari1"
+    const char* importName;   // "取込" beside the period
     const char* clearPeriodName;
     QString periodCaption; // "日数"
     QString periodUnit;    // "日"
@@ -41,8 +41,8 @@ struct DiscountPageLook {
     QString importTip;
     QString clearPeriodTip;
     QString yieldTip;
-    // A thin outline at the page's corner whose top and left edges show in the
-    // margin above and left of the input panel.
+    // A thin outline at the page's corner, which the input panel hides but for
+    // its parts in the margin above and left of the panel.
     TwipsRect cornerOutline;
     bool taxRateFirst; // Tab starts at the tax rate, not the purchase price
     DiscountCalculation calculate;
