@@ -46,7 +46,7 @@ DateStrip::DateStrip(QWidget* canvas, const DateStripLook& look)
     const int top = look.top;
     const QColor red = colours::onBlueOrOlive;
     makePanel(canvas, {120, top + 120, 8415, 615}, colours::inputPanel, look.tooltip);
-    makeCaption(canvas, {480, top + labelTop, 1215, 255}, look.caption, red, look.tooltip);
+    makeRowLabel(canvas, 480, top + listTop, 1215, look.caption, red, look.tooltip);
 
     const auto [era, eraYear, month, day] = look.listNames;
     lists_ = {

@@ -70,6 +70,11 @@ void MainWindow::connectImports() {
     using Result = RemainingPeriodPage::Result;
     remainingPeriod_->connectImport(coupon_->importButton(), Result::years,
                                     *coupon_->periodField());
+    // The short-term page counts its period in days.
+    remainingPeriod_->connectImport(shortDiscount_->importButton(), Result::days,
+                                    *shortDiscount_->periodField());
+    remainingPeriod_->connectImport(longDiscount_->importButton(), Result::years,
+                                    *longDiscount_->periodField());
 }
 
 void MainWindow::placeEtchedLine(QWidget* client) {

@@ -56,21 +56,17 @@ const DateStripLook endLook{
     .dayUnitHeight = 255,
 };
 
+const QString daysTip = "計算開始日から満期償還日までの日数を計算表示します。";
+const QString yearsTip = "計算開始日から満期償還日に最も近い応答日までの年数(整数)を表示します。";
+const QString daysLeftTip = "年数の残りの日数を表示します。";
+const QString fractionTip = "365日で割って、年数に変換します。";
 const QString periodTip = "利回り計算の為の残存期間を、表示します。";
 
-// A caption or unit and its place.
-struct Text {
-    const char* text;
-    TwipsRect place;
-};
-
-// A result label at (x, y) with its caption and unit, each with the row's
-// tooltip.
-QLabel* placeRow(QWidget* canvas, const char* name, int x, int y, const Text& caption,
-                 const Text& unit, const QColor& textColour, const QString& tooltip)
+// A result label at (x, y) with its unit at unitX, both with the row's tooltip.
+QLabel* placeResult(QWidget* canvas, const char* name, int x, int y, const QString& unit, int unitX,
+                    const QColor& colour, const QString& tooltip)
 {
-    makeCaption(canvas, caption.place, caption.text, textColour, tooltip);
-    makeCaption(canvas, unit.place, unit.text, textColour, tooltip);
+    makeRowLabel(canvas, unitX, y, 255, unit, colour, tooltip);
     return makeResult(canvas, name, x, y, tooltip);
 }
 
@@ -106,19 +102,18 @@ void RemainingPeriodPage::placeResults()
     // Captions and units are black on the pink strips, red elsewhere.
     const QColor black = colours::onPink;
     const QColor red = colours::onBlueOrOlive;
-    nisuu_ = placeRow(page, "nisuu", 1800, 1800, {"日数", {480, 1920, 735, 255}},
-                      {"日", {3960, 1920, 255, 255}}, black,
-                      "計算開始日から満期償還日までの日数を計算表示します。");
-    nensuu_ = placeRow(page, "nensuu", 1800, 2400, {"年数", {480, 2520, 855, 255}},
-                       {"年", {3960, 2520, 255, 255}}, red,
-                       "計算開始日から満期償還日に最も近い応答日までの年数(整数)を表示します。");
-    nokorinisuu_ = placeRow(page, "nokorinisuu", 3120, 3000, {"残り日数", {480, 2880, 975, 255}},
-                            {"日", {5280, 3120, 255, 255}}, red, "年数の残りの日数を表示します。");
-    zanzon_ = placeRow(page, "zanzon", 3120, 3600, {"年に変換", {2040, 3720, 975, 255}},
-                       {"年", {5280, 3720, 255, 255}}, red, "365日で割って、年数に変換します。");
+    makeRowLabel(page, 480, 1800, 735, "日数", black, daysTip);
+    nisuu_ = placeResult(page, "nisuu", 1800, 1800, "日", 3960, black, daysTip);
+    makeRowLabel(page, 480, 2400, 855, "年数", red, yearsTip);
+    nensuu_ = placeResult(page, "nensuu", 1800, 2400, "年", 3960, red, yearsTip);
+    // Left of the inset box, 120 above the top of its result.
+    makeCaption(page, {480, 2880, 975, 255}, "残り日数", red, daysLeftTip);
+    nokorinisuu_ = placeResult(page, "nokorinisuu", 3120, 3000, "日", 5280, red, daysLeftTip);
+    makeRowLabel(page, 2040, 3600, 975, "年に変換", red, fractionTip);
+    zanzon_ = placeResult(page, "zanzon", 3120, 3600, "年", 5280, red, fractionTip);
+    makeRowLabel(page, 480, 4440, 975, "残存期間", black, periodTip);
     zanzonkikanText_ =
-        placeRow(page, "zanzonkikanText", 1800, 4440, {"残存期間", {480, 4560, 975, 255}},
-                 {"年", {3960, 4560, 255, 255}}, black, periodTip);
+        placeResult(page, "zanzonkikanText", 1800, 4440, "年", 3960, black, periodTip);
 }
 
 void RemainingPeriodPage::connectImport(QPushButton* button, Result result, NumericField& field)

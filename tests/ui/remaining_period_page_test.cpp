@@ -193,16 +193,63 @@ TEST_F(RemainingPeriodPageTest, ClearCommandsResetTheirLists)
     EXPECT_EQ(services.beeps, 0);
 }
 
-TEST_F(RemainingPeriodPageTest, CouponImportTakesThePeriodInYears)
+// The three "取込" buttons: the period in years for the coupon and long-term
+// pages, the day count for the short-term page.
+struct Import {
+    const char* button;
+    const char* field;
+    bool takesDays;
+};
+const Import imports[] = {
+    {"Command17", "zanzonkikan", false},
+    {"Command19", "zanzonkikan1", true},
+    {"Command21", "zanzonkikan2", false},
+};
+
+TEST_F(RemainingPeriodPageTest, ImportsCopyTheShownTextCharacterForCharacter)
+{
+    const struct {
+        const char* name;
+        Strip start, end;
+        QString days, years;
+    } runs[] = {
+        {"example", {"平成", "14", "3", "21"}, {"平成", "19", "3", "20"}, "1,825", "4.9972602"},
+        // 21 March 1868 to 20 March 1969: 100 years and 364 days, a period of
+        // eleven characters for ten-character fields.
+        {"a century", {"明治", "1", "3", "21"}, {"昭和", "44", "3", "20"}, "36,888", "100.9972602"},
+    };
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.name);
+        chooseDate(startLists, run.start);
+        chooseDate(endLists, run.end);
+        click("Command1");
+        for (const Import& import : imports) {
+            click(import.button);
+            EXPECT_EQ(field(import.field)->text(), import.takesDays ? run.days : run.years)
+                << import.button;
+        }
+    }
+    EXPECT_EQ(services.beeps, 0);
+}
+
+TEST_F(RemainingPeriodPageTest, BondPagesRunOnTheImportedPeriod)
 {
     runWorkedExample();
     click("Command17");
     EXPECT_EQ(field("zanzonkikan")->text(), "4.9972602");
-    // Coupon 2.0, purchase 98.5, sale 100 over the imported period.
     fill({{"txtRate", "2.0"}, {"txtMoneykai", "98.5"}, {"txtMoneyuri", "100"}});
     click("Command10");
     EXPECT_EQ(label("tiyokuri")->text(), "2.030");
     EXPECT_EQ(label("rimawari")->text(), "2.335");
+
+    // "1,825" passes the 365-day check as 1 and divides as 1825:
+    // 123 × (365 ÷ 1825) × 100 ÷ 9877 = 0.2490…
+    click("Command19");
+    EXPECT_EQ(field("zanzonkikan1")->text(), "1,825");
+    fill({{"txtMoneykai1", "9850"}, {"txtMoneyuri1", "10000"}, {"zeikinRate1", "18"}});
+    click("Command12");
+    EXPECT_EQ(label("zeibikigo1")->text(), "9877.0");
+    EXPECT_EQ(label("rimawari1")->text(), "0.249");
     EXPECT_EQ(services.beeps, 0);
 }
 
@@ -210,36 +257,24 @@ TEST_F(RemainingPeriodPageTest, ImportOfNothingBeepsAndKeepsTheField)
 {
     const struct {
         const char* name;
-        Strip end; // from 平成 14-3-21; empty: no run
-    } cases[] = {
-        {"before any run", {}},
-        {"equal dates give 0.0", {"平成", "14", "3", "21"}},
-    };
+        bool run; // from 平成 14-3-21 to the same day
+    } cases[] = {{"before any run", false}, {"equal dates give 0.0", true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        if (!c.end[0].isEmpty()) {
+        if (c.run) {
             chooseDate(startLists, {"平成", "14", "3", "21"});
-            chooseDate(endLists, c.end);
+            chooseDate(endLists, {"平成", "14", "3", "21"});
             click("Command1");
+            expectResults({"0", "0", "0", "0.0", "0.0"});
         }
-        type("zanzonkikan", "5");
-        const int beepsBefore = services.beeps;
-        click("Command17");
-        EXPECT_EQ(services.beeps, beepsBefore + 1);
-        EXPECT_EQ(field("zanzonkikan")->text(), "5");
+        for (const Import& import : imports) {
+            type(import.field, "5");
+            const int beepsBefore = services.beeps;
+            click(import.button);
+            EXPECT_EQ(services.beeps, beepsBefore + 1) << import.button;
+            EXPECT_EQ(field(import.field)->text(), "5") << import.button;
+        }
     }
-}
-
-TEST_F(RemainingPeriodPageTest, ImportOfACenturyGoesInWhole)
-{
-    // 21 March 1868 to 20 March 1969: 100 years and 364 days, eleven characters
-    // for a ten-character field.
-    chooseDate(startLists, {"明治", "1", "3", "21"});
-    chooseDate(endLists, {"昭和", "44", "3", "20"});
-    click("Command1");
-    expectResults({"100", "36,888", "364", "0.9972602", "100.9972602"});
-    click("Command17");
-    EXPECT_EQ(field("zanzonkikan")->text(), "100.9972602");
 }
 
 TEST_F(RemainingPeriodPageTest, TooltipsAreTheDeskTexts)
