@@ -42,8 +42,6 @@ public:
     // Every list back to "----".
     void clear();
 
-    // Era, era year, month and day, in this order.
-    const std::array<QComboBox*, 4>& lists() const { return lists_; }
     QPushButton* todayButton() const { return today_; }
     QPushButton* clearButton() const { return clear_; }
 

@@ -7,7 +7,6 @@
 #include "ui/page_style.h"
 #include "ui/services.h"
 
-#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 
@@ -78,9 +77,6 @@ RemainingPeriodPage::RemainingPeriodPage(Services& services, NumericField& coupo
       end_(canvas(), endLook)
 {
     placeResults();
-    const auto& s = start_.lists();
-    const auto& e = end_.lists();
-    chainFocus({s[0], s[1], s[2], s[3], e[0], e[1], e[2], e[3]});
 
     connect(runButton(), &QPushButton::clicked, this, &RemainingPeriodPage::run);
     connect(clearButton(), &QPushButton::clicked, this, &RemainingPeriodPage::clearAll);

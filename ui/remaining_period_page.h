@@ -19,14 +19,16 @@ class RemainingPeriodPage final : public PageFrame {
 
 public:
     // `couponPeriod` is the coupon page's remaining-period field: a run or a
-    // clear here empties it, so that it never holds a period of other dates.
+    // clear here empties it, as a period taken from the results it replaces
+    // would no longer match the dates.
     RemainingPeriodPage(Services& services, NumericField& couponPeriod, QWidget* parent = nullptr);
 
     // What a bond page imports: the day count or the period in years.
     enum class Result { days, years };
 
     // Makes a bond page's "取込" button copy the result, as shown, into its
-    // period field.
+    // period field; a result that reads as 0 (nothing run yet, equal dates)
+    // only beeps.
     void connectImport(QPushButton* button, Result result, NumericField& field);
 
 private:

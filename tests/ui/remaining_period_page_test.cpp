@@ -5,6 +5,7 @@
 #include "ui/twips.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QTest>
 
@@ -102,6 +103,20 @@ TEST_F(RemainingPeriodPageTest, ListsOfferTheirEntriesOnlyAndStartUnchosen)
     choose("Combo2", "14");
     QTest::keyClicks(list("Combo2"), "x");
     EXPECT_EQ(list("Combo2")->currentText(), "14");
+}
+
+TEST_F(RemainingPeriodPageTest, TabRunsThroughTheListsAndArrowsPickEntries)
+{
+    ASSERT_TRUE(window.isActiveWindow());
+    showPageOf("Combo1");
+    list("Combo1")->setFocus();
+    for (const char* next :
+         {"Combo2", "Combo3", "Combo4", "Combo5", "Combo6", "Combo7", "Combo8"}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), list(next)) << next;
+    }
+    QTest::keyClick(list("Combo8"), Qt::Key_Down);
+    EXPECT_EQ(list("Combo8")->currentText(), "1");
 }
 
 TEST_F(RemainingPeriodPageTest, TodayFillsItsOwnStripOnly)
