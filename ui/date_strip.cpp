@@ -64,7 +64,7 @@ DateStrip::DateStrip(QWidget* canvas, const DateStripLook& look)
     makeCaption(canvas, {6480, top + labelTop, 375, look.dayUnitHeight}, "日", red, look.tooltip);
 
     today_ = makeButton(canvas, look.todayName, {6840, top + listTop, buttonWidth, buttonHeight},
-                        "本日", look.todayTooltip, points::smallButton);
+                        "本日", "本日の日付を入力する場合に使えます。", points::smallButton);
     clear_ = makeButton(canvas, look.clearName, {7680, top + listTop, buttonWidth, buttonHeight},
                         "消去", look.clearTooltip, points::smallButton);
 }

@@ -21,7 +21,6 @@ struct DateStripLook {
     const char* clearName;
     QString tooltip;      // the strip's, and its controls' unless named below
     QString dayTooltip;   // the day list's
-    QString todayTooltip; // "本日"
     QString clearTooltip; // "消去"
     int dayUnitHeight;
 };

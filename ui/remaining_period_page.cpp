@@ -24,7 +24,6 @@ const PageLook look{
     .clearFace = colours::greyFace,
 };
 
-const QString todayTip = "本日の日付を入力する場合に使えます。";
 const QString startTip = "計算開始日を入力して下さい。";
 const QString endTip = "満期償還日または、売却日を入力して下さい。";
 
@@ -36,7 +35,6 @@ const DateStripLook startLook{
     .clearName = "Command5",
     .tooltip = startTip,
     .dayTooltip = startTip,
-    .todayTooltip = todayTip,
     .clearTooltip = "計算開始日を消去出来ます。",
     .dayUnitHeight = 375,
 };
@@ -50,7 +48,6 @@ const DateStripLook endLook{
     .tooltip = endTip,
     .dayTooltip = "最終の日を入力して下さい。初期値は、本日の日付が入力されています。"
                   "これは、修正て゜きます。",
-    .todayTooltip = todayTip,
     .clearTooltip = "満期償還日を消去出来ます。",
     .dayUnitHeight = 255,
 };
