@@ -37,10 +37,13 @@ struct Row {
     QString labelTooltip;
 };
 
-void placeLabels(QWidget* canvas, const Row& row) {
+// Returns the words it shows, by which the row's field or result is named.
+RowWords placeLabels(QWidget* canvas, const Row& row)
+{
     makeRowLabel(canvas, captionX, row.y, row.captionWidth, row.caption, row.labelColour,
                  row.labelTooltip);
     makeRowLabel(canvas, unitX, row.y, row.unitWidth, row.unit, row.labelColour, row.labelTooltip);
+    return {row.caption, row.unit};
 }
 
 const QString periodLabelTip =
@@ -68,16 +71,19 @@ void CouponPage::placeInputs() {
     makeOutline(page, {360, 2760, 5655, 615}, colours::rowOutline);
 
     const QColor red = colours::onBlueOrOlive;
-    placeLabels(page, {240, "クーポン", 855, "％", 375, red, "クーポン・レートを入力して下さい。"});
-    txtRate_ = makeField(page, "txtRate", fieldX, 240, 7, "クーポンを入力して下さい。");
-    placeLabels(page, {840, "購入価格", 975, "円", 375, red, tips::purchase});
-    txtMoneykai_ = makeField(page, "txtMoneykai", fieldX, 840, 7, tips::purchase);
-    placeLabels(page, {1440, "売却価格", 975, "円", 375, red, tips::sale});
-    txtMoneyuri_ = makeField(page, "txtMoneyuri", fieldX, 1440, 6, tips::sale);
-    placeLabels(page, {2160, "残存期間", 975, "年", 255, colours::onPink, periodLabelTip});
-    zanzonkikan_ = makeField(page, "zanzonkikan", fieldX, 2160, 10, tips::periodField);
-    placeLabels(page, {2880, "税率", 615, "％", 375, red, tips::taxRate});
-    zeikinRate_ = makeField(page, "zeikinRate", fieldX, 2880, 7, tips::taxRate);
+    const RowWords coupon = placeLabels(
+        page, {240, "クーポン", 855, "％", 375, red, "クーポン・レートを入力して下さい。"});
+    txtRate_ = makeField(page, "txtRate", fieldX, 240, 7, coupon, "クーポンを入力して下さい。");
+    const RowWords purchase =
+        placeLabels(page, {840, "購入価格", 975, "円", 375, red, tips::purchase});
+    txtMoneykai_ = makeField(page, "txtMoneykai", fieldX, 840, 7, purchase, tips::purchase);
+    const RowWords sale = placeLabels(page, {1440, "売却価格", 975, "円", 375, red, tips::sale});
+    txtMoneyuri_ = makeField(page, "txtMoneyuri", fieldX, 1440, 6, sale, tips::sale);
+    const RowWords period =
+        placeLabels(page, {2160, "残存期間", 975, "年", 255, colours::onPink, periodLabelTip});
+    zanzonkikan_ = makeField(page, "zanzonkikan", fieldX, 2160, 10, period, tips::periodField);
+    const RowWords taxRate = placeLabels(page, {2880, "税率", 615, "％", 375, red, tips::taxRate});
+    zeikinRate_ = makeField(page, "zeikinRate", fieldX, 2880, 7, taxRate, tips::taxRate);
 
     import_ = makeButton(page, "Command17", {4320, 2160, 735, 375}, "取込",
                          tips::importPeriod, points::smallButton);
@@ -91,10 +97,11 @@ void CouponPage::placeResults() {
     makePanel(page, {360, 3720, 5655, 1215}, colours::resultPanel);
 
     const QColor red = colours::onBlueOrOlive;
-    placeLabels(page, {3840, "直利", 975, "％", 375, red, currentYieldTip});
-    tiyokuri_ = makeResult(page, "tiyokuri", fieldX, 3840, currentYieldTip);
-    placeLabels(page, {4440, "利回り", 975, "％", 375, red, yieldTip});
-    rimawari_ = makeResult(page, "rimawari", fieldX, 4440, yieldTip);
+    const RowWords currentYield =
+        placeLabels(page, {3840, "直利", 975, "％", 375, red, currentYieldTip});
+    tiyokuri_ = makeResult(page, "tiyokuri", fieldX, 3840, currentYield, currentYieldTip);
+    const RowWords yield = placeLabels(page, {4440, "利回り", 975, "％", 375, red, yieldTip});
+    rimawari_ = makeResult(page, "rimawari", fieldX, 4440, yield, yieldTip);
 }
 
 void CouponPage::run() {

@@ -1,6 +1,7 @@
 #include "ui/date_strip.h"
 
 #include "calc/era_lists.h"
+#include "ui/date_list.h"
 #include "ui/page_parts.h"
 #include "ui/page_style.h"
 
@@ -20,11 +21,18 @@ constexpr int listHeight = 405;
 constexpr int buttonWidth = 735;
 constexpr int buttonHeight = 375;
 
+const QString yearUnit = "年";
+const QString monthUnit = "月";
+const QString dayUnit = "日";
+// The era list has no unit beside it; a screen reader calls it by what it holds.
+const QString eraWord = "元号";
+
 // A drop-down list that offers its entries and nothing else: no typing.
 QComboBox* makeDateList(QWidget* parent, const char* name, TwipsRect place,
-                        const std::vector<std::string>& entries, const QString& tooltip)
+                        const std::vector<std::string>& entries, const RowWords& words,
+                        const QString& tooltip)
 {
-    auto* list = new QComboBox(parent);
+    auto* list = new DateList(parent);
     list->setObjectName(name);
     list->setEditable(false);
     list->setGeometry(place.pixels());
@@ -34,6 +42,7 @@ QComboBox* makeDateList(QWidget* parent, const char* name, TwipsRect place,
     palette.setColor(QPalette::Base, Qt::white);
     list->setPalette(palette);
     list->setToolTip(tooltip);
+    nameForScreenReaders(list, words);
     for (const std::string& entry : entries)
         list->addItem(QString::fromStdString(entry));
     return list;
@@ -48,20 +57,23 @@ DateStrip::DateStrip(QWidget* canvas, const DateStripLook& look)
     makePanel(canvas, {120, top + 120, 8415, 615}, colours::inputPanel, look.tooltip);
     makeRowLabel(canvas, 480, top + listTop, 1215, look.caption, red, look.tooltip);
 
+    // Each list is named by the strip's caption and the unit to its right.
+    const auto words = [&look](const QString& unit) { return RowWords{look.caption, unit}; };
     const auto [era, eraYear, month, day] = look.listNames;
     lists_ = {
         makeDateList(canvas, era, {1800, top + listTop, 975, listHeight}, eraEntries(),
-                     look.tooltip),
+                     words(eraWord), look.tooltip),
         makeDateList(canvas, eraYear, {2880, top + listTop, 855, listHeight}, eraYearEntries(),
-                     look.tooltip),
+                     words(yearUnit), look.tooltip),
         makeDateList(canvas, month, {4200, top + listTop, 855, listHeight}, monthEntries(),
-                     look.tooltip),
+                     words(monthUnit), look.tooltip),
         makeDateList(canvas, day, {5520, top + listTop, 855, listHeight}, dayEntries(),
-                     look.dayTooltip),
+                     words(dayUnit), look.dayTooltip),
     };
-    makeCaption(canvas, {3840, top + labelTop, 255, 375}, "年", red, look.tooltip);
-    makeCaption(canvas, {5160, top + labelTop, 255, 375}, "月", red, look.tooltip);
-    makeCaption(canvas, {6480, top + labelTop, 375, look.dayUnitHeight}, "日", red, look.tooltip);
+    makeCaption(canvas, {3840, top + labelTop, 255, 375}, yearUnit, red, look.tooltip);
+    makeCaption(canvas, {5160, top + labelTop, 255, 375}, monthUnit, red, look.tooltip);
+    makeCaption(canvas, {6480, top + labelTop, 375, look.dayUnitHeight}, dayUnit, red,
+                look.tooltip);
 
     today_ = makeButton(canvas, look.todayName, {6840, top + listTop, buttonWidth, buttonHeight},
                         "本日", "本日の日付を入力する場合に使えます。", points::smallButton);

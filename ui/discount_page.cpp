@@ -58,11 +58,13 @@ struct RowLabel {
     QString text;
 };
 
-void placeRowLabels(QWidget* parent, int fieldY, const RowLabel& caption, const RowLabel& unit,
-                    const QColor& colour, const QString& tooltip)
+// Returns the words it shows, by which the row's field or result is named.
+RowWords placeRowLabels(QWidget* parent, int fieldY, const RowLabel& caption, const RowLabel& unit,
+                        const QColor& colour, const QString& tooltip)
 {
     for (const RowLabel& label : {caption, unit})
         makeRowLabel(parent, label.x, fieldY, label.width, label.text, colour, tooltip);
+    return {caption.text, unit.text};
 }
 
 } // namespace
@@ -89,14 +91,12 @@ void DiscountPage::placeInputs(const DiscountPageLook& look)
     makeOutline(page, look.cornerOutline, page->palette().color(QPalette::WindowText));
     makePanel(page, {120, 120, 6135, 3975}, colours::inputPanel);
 
-    const QColor red = colours::onBlueOrOlive;
-    // The purchase row's caption stands on the panel, left of the box.
-    makeRowLabel(page, captionX, purchaseY, captionWidth, "購入価格", red, tips::purchase);
     placeTaxRows(look);
 
-    placeRowLabels(page, saleY, {captionX, captionWidth, "売却価格"}, {unitX, unitWidth, "円"}, red,
-                   tips::sale);
-    txtMoneyuri_ = makeField(page, look.saleName, fieldX, saleY, look.saleLength, tips::sale);
+    const RowWords sale =
+        placeRowLabels(page, saleY, {captionX, captionWidth, "売却価格"}, {unitX, unitWidth, "円"},
+                       colours::onBlueOrOlive, tips::sale);
+    txtMoneyuri_ = makeField(page, look.saleName, fieldX, saleY, look.saleLength, sale, tips::sale);
     placePeriodRow(look);
 }
 
@@ -111,25 +111,35 @@ void DiscountPage::placeTaxRows(const DiscountPageLook& look)
     const RowLabel yen{inBoxX(boxUnitX), unitWidth, "円"};
     const RowLabel percent{inBoxX(boxUnitX), unitWidth, "％"};
 
+    // The purchase row's caption stands on the panel, left of the box; its unit
+    // in the box.
+    const RowLabel purchaseCaption{captionX, captionWidth, "購入価格"};
+    makeRowLabel(canvas(), purchaseCaption.x, purchaseY, purchaseCaption.width,
+                 purchaseCaption.text, red, tips::purchase);
     makeRowLabel(box, yen.x, inBoxY(purchaseY), yen.width, yen.text, red, tips::purchase);
-    txtMoneykai_ =
-        makeField(box, look.purchaseName, field, inBoxY(purchaseY), moneyLength, tips::purchase);
+    txtMoneykai_ = makeField(box, look.purchaseName, field, inBoxY(purchaseY), moneyLength,
+                             {purchaseCaption.text, yen.text}, tips::purchase);
 
-    placeRowLabels(box, inBoxY(taxRateY), {caption, 615, "税率"}, percent, red, tips::taxRate);
-    zeikinRate_ =
-        makeField(box, look.taxRateName, field, inBoxY(taxRateY), taxRateLength, tips::taxRate);
+    const RowWords taxRate =
+        placeRowLabels(box, inBoxY(taxRateY), {caption, 615, "税率"}, percent, red, tips::taxRate);
+    zeikinRate_ = makeField(box, look.taxRateName, field, inBoxY(taxRateY), taxRateLength, taxRate,
+                            tips::taxRate);
 
-    placeRowLabels(box, inBoxY(afterTaxY), {caption, 735, "税引後"}, yen, red, afterTaxTip);
-    zeibikigo_ = makeResult(box, look.afterTaxName, field, inBoxY(afterTaxY), afterTaxTip);
+    const RowWords afterTax =
+        placeRowLabels(box, inBoxY(afterTaxY), {caption, 735, "税引後"}, yen, red, afterTaxTip);
+    zeibikigo_ =
+        makeResult(box, look.afterTaxName, field, inBoxY(afterTaxY), afterTax, afterTaxTip);
 }
 
 void DiscountPage::placePeriodRow(const DiscountPageLook& look)
 {
     QWidget* page = canvas();
     makePanel(page, {360, 3240, 5655, 615}, colours::periodStrip, tips::periodField);
-    placeRowLabels(page, periodY, {captionX, captionWidth, look.periodCaption},
-                   {unitX, periodUnitWidth, look.periodUnit}, colours::onPink, tips::periodField);
-    zanzonkikan_ = makeField(page, look.periodName, fieldX, periodY, periodLength, look.periodTip);
+    const RowWords period = placeRowLabels(
+        page, periodY, {captionX, captionWidth, look.periodCaption},
+        {unitX, periodUnitWidth, look.periodUnit}, colours::onPink, tips::periodField);
+    zanzonkikan_ =
+        makeField(page, look.periodName, fieldX, periodY, periodLength, period, look.periodTip);
 
     import_ = makeButton(page, look.importName, {4320, periodY, 735, 375}, "取込", look.importTip,
                          points::smallButton);
@@ -142,9 +152,10 @@ void DiscountPage::placeResult(const DiscountPageLook& look)
     QWidget* page = canvas();
     makePanel(page, {120, 4200, 6135, 855}, colours::inputPanel);
     makePanel(page, {360, 4320, 5655, 615}, colours::resultPanel, look.yieldTip);
-    placeRowLabels(page, yieldY, {captionX, captionWidth, "利回り"}, {unitX, unitWidth, "％"},
-                   colours::onBlueOrOlive, look.yieldTip);
-    rimawari_ = makeResult(page, look.yieldName, fieldX, yieldY, look.yieldTip);
+    const RowWords yield =
+        placeRowLabels(page, yieldY, {captionX, captionWidth, "利回り"}, {unitX, unitWidth, "％"},
+                       colours::onBlueOrOlive, look.yieldTip);
+    rimawari_ = makeResult(page, look.yieldName, fieldX, yieldY, yield, look.yieldTip);
 }
 
 void DiscountPage::run()

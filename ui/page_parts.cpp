@@ -2,6 +2,7 @@
 
 #include "ui/numeric_field.h"
 #include "ui/page_style.h"
+#include "ui/result_label.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -97,25 +98,40 @@ QLabel* makeRowLabel(QWidget* parent, int x, int fieldY, int width, const QStrin
                        tooltip);
 }
 
-QLabel* makeResult(QWidget* parent, const char* name, int x, int y, const QString& tooltip) {
-    auto* label = new QLabel(parent);
+void nameForScreenReaders(QWidget* control, const RowWords& words)
+{
+    control->setAccessibleName(words.caption + u' ' + words.unit);
+    control->setAccessibleDescription(control->toolTip());
+}
+
+QLabel* makeResult(QWidget* parent, const char* name, int x, int y, const RowWords& words,
+                   const QString& tooltip)
+{
+    auto* label = new ResultLabel(parent);
     label->setObjectName(name);
     label->setGeometry(TwipsRect{x, y, boxWidth, boxHeight}.pixels());
     label->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     paintBackground(label, colours::result);
     label->setFont(fontOfSize(points::entry));
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // A trader copies yields into a report. Keyboard selection makes the
+    // label a Tab stop, but Tab belongs to the entry fields: a click focuses it.
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    label->setFocusPolicy(Qt::ClickFocus);
     label->setToolTip(tooltip);
+    nameForScreenReaders(label, words);
     return label;
 }
 
 NumericField* makeField(QWidget* parent, const char* name, int x, int y, int maxLength,
-                        const QString& tooltip) {
+                        const RowWords& words, const QString& tooltip)
+{
     auto* field = new NumericField(maxLength, parent);
     field->setObjectName(name);
     field->setGeometry(TwipsRect{x, y, boxWidth, boxHeight}.pixels());
     field->setFont(fontOfSize(points::entry));
     field->setToolTip(tooltip);
+    nameForScreenReaders(field, words);
     return field;
 }
 

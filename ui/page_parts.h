@@ -45,12 +45,26 @@ QLabel* makeCaption(QWidget* parent, TwipsRect place, const QString& text, const
 QLabel* makeRowLabel(QWidget* parent, int x, int fieldY, int width, const QString& text,
                      const QColor& colour, const QString& tooltip);
 
-// A result label: light yellow, sunken, right-aligned, empty at start.
-QLabel* makeResult(QWidget* parent, const char* name, int x, int y, const QString& tooltip);
+// The words a page shows beside a field, result or list: its caption and its
+// unit ("クーポン", "％"). A screen reader calls the control by them.
+struct RowWords {
+    QString caption;
+    QString unit;
+};
+
+// Names the control for screen readers by its row's words ("クーポン ％") and
+// describes it by its tooltip, which is set first.
+void nameForScreenReaders(QWidget* control, const RowWords& words);
+
+// A result label: light yellow, sunken, right-aligned, empty at start. Its text
+// can be selected with the mouse or, once clicked, the keyboard, and copied; it
+// stays read-only and no Tab stop.
+QLabel* makeResult(QWidget* parent, const char* name, int x, int y, const RowWords& words,
+                   const QString& tooltip);
 
 // An entry field of the bond pages, empty at start.
 NumericField* makeField(QWidget* parent, const char* name, int x, int y, int maxLength,
-                        const QString& tooltip);
+                        const RowWords& words, const QString& tooltip);
 
 // A push button. Buttons are no tab stops: Tab moves between the entry fields
 // only. A face colour replaces the standard face.

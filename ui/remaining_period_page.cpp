@@ -58,12 +58,15 @@ const QString daysLeftTip = "年数の残りの日数を表示します。";
 const QString fractionTip = "365日で割って、年数に変換します。";
 const QString periodTip = "利回り計算の為の残存期間を、表示します。";
 
-// A result label at (x, y) with its unit at unitX, both with the row's tooltip.
-QLabel* placeResult(QWidget* canvas, const char* name, int x, int y, const QString& unit, int unitX,
-                    const QColor& colour, const QString& tooltip)
+// A result row: the caption at its place, the result label at (x, y) and its
+// unit at unitX, all with the row's tooltip.
+QLabel* placeResult(QWidget* canvas, const char* name, const RowWords& words,
+                    TwipsRect captionPlace, int x, int y, int unitX, const QColor& colour,
+                    const QString& tooltip)
 {
-    makeRowLabel(canvas, unitX, y, 255, unit, colour, tooltip);
-    return makeResult(canvas, name, x, y, tooltip);
+    makeCaption(canvas, captionPlace, words.caption, colour, tooltip);
+    makeRowLabel(canvas, unitX, y, 255, words.unit, colour, tooltip);
+    return makeResult(canvas, name, x, y, words, tooltip);
 }
 
 } // namespace
@@ -95,18 +98,17 @@ void RemainingPeriodPage::placeResults()
     // Captions and units are black on the pink strips, red elsewhere.
     const QColor black = colours::onPink;
     const QColor red = colours::onBlueOrOlive;
-    makeRowLabel(page, 480, 1800, 735, "日数", black, daysTip);
-    nisuu_ = placeResult(page, "nisuu", 1800, 1800, "日", 3960, black, daysTip);
-    makeRowLabel(page, 480, 2400, 855, "年数", red, yearsTip);
-    nensuu_ = placeResult(page, "nensuu", 1800, 2400, "年", 3960, red, yearsTip);
+    nisuu_ = placeResult(page, "nisuu", {"日数", "日"}, {480, 1920, 735, 255}, 1800, 1800, 3960,
+                         black, daysTip);
+    nensuu_ = placeResult(page, "nensuu", {"年数", "年"}, {480, 2520, 855, 255}, 1800, 2400, 3960,
+                          red, yearsTip);
     // Left of the inset box, 120 above the top of its result.
-    makeCaption(page, {480, 2880, 975, 255}, "残り日数", red, daysLeftTip);
-    nokorinisuu_ = placeResult(page, "nokorinisuu", 3120, 3000, "日", 5280, red, daysLeftTip);
-    makeRowLabel(page, 2040, 3600, 975, "年に変換", red, fractionTip);
-    zanzon_ = placeResult(page, "zanzon", 3120, 3600, "年", 5280, red, fractionTip);
-    makeRowLabel(page, 480, 4440, 975, "残存期間", black, periodTip);
-    zanzonkikanText_ =
-        placeResult(page, "zanzonkikanText", 1800, 4440, "年", 3960, black, periodTip);
+    nokorinisuu_ = placeResult(page, "nokorinisuu", {"残り日数", "日"}, {480, 2880, 975, 255}, 3120,
+                               3000, 5280, red, daysLeftTip);
+    zanzon_ = placeResult(page, "zanzon", {"年に変換", "年"}, {2040, 3720, 975, 255}, 3120, 3600,
+                          5280, red, fractionTip);
+    zanzonkikanText_ = placeResult(page, "zanzonkikanText", {"残存期間", "年"},
+                                   {480, 4560, 975, 255}, 1800, 4440, 3960, black, periodTip);
 }
 
 void RemainingPeriodPage::connectImport(QPushButton* button, Result result, NumericField& field)

@@ -1,8 +1,9 @@
-// Tens of thousands of seeded random user events on the whole window, with
-// the window's invariants checked after every one: the program runs, every
-// entry field holds only what a user or an import can put there, every list
-// shows one of its entries, every result is empty or a well-formed number,
-// and the main window takes input exactly while the About box is closed.
+// Tens of thousands of seeded random user events on the whole window, results
+// copied and pasted among them, with the window's invariants checked after
+// every one: the program runs, every entry field holds only what a user or an
+// import can put there, every list shows one of its entries, every result is
+// empty or a well-formed number, and the main window takes input exactly while
+// the About box is closed.
 #include "window_fixture.h"
 
 #include "numeric/display_pattern.h"
@@ -122,7 +123,9 @@ protected:
                 QTest::keyClick(target, pick(2) ? Qt::Key_Backspace : Qt::Key_Delete);
             break;
         case 3: {
-            QApplication::clipboard()->setText(randomText(pasteCharacters, 12));
+            // Now and then what the clipboard holds: a copied result, maybe.
+            if (pick(3) != 0)
+                QApplication::clipboard()->setText(randomText(pasteCharacters, 12));
             QTest::keyClick(target, Qt::Key_Insert, Qt::ShiftModifier);
             break;
         }
@@ -169,6 +172,27 @@ protected:
         QTest::mouseClick(target, Qt::LeftButton);
     }
 
+    // Selects a shown result with the mouse and copies it, as a trader does,
+    // so that later pastes meet result texts too.
+    void copyAResult()
+    {
+        QList<QLabel*> shown;
+        for (const ResultRule& rule : resultRules)
+            if (QLabel* result = label(rule.name); result->isVisible())
+                shown.append(result);
+        if (shown.isEmpty())
+            return;
+        QLabel* target = pickOf(shown);
+        const QRect inside = target->contentsRect();
+        const QPoint right(inside.right() - 1, inside.center().y());
+        const QPoint left(inside.left() + 1 + int(pick(std::size_t(inside.width()) - 2)),
+                          inside.center().y());
+        QTest::mousePress(target, Qt::LeftButton, {}, right);
+        QTest::mouseMove(target, left);
+        QTest::mouseRelease(target, Qt::LeftButton, {}, left);
+        QTest::keyClick(target, Qt::Key_C, Qt::ControlModifier);
+    }
+
     void switchTab()
     {
         auto* tabs = find<ui::TabFrame>("SSTab1");
@@ -204,8 +228,10 @@ protected:
         const std::size_t choice = pick(100);
         if (choice < 45)
             actOnField();
-        else if (choice < 65)
+        else if (choice < 62)
             actOnList();
+        else if (choice < 65)
+            copyAResult();
         else if (choice < 90)
             clickAButton();
         else if (choice < 98)
