@@ -1,7 +1,7 @@
 #pragma once
 
+#include "tests/support/fake_services.h"
 #include "ui/main_window.h"
-#include "ui/services.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -21,24 +21,7 @@ inline void PrintTo(const QString& text, std::ostream* out) {
 
 namespace kalmoren::ui_test {
 
-// The desktop as the tests see it: beeps, exits and browser launches are
-// counted, not done, and today is a fixed date.
-class FakeServices final : public ui::Services {
-public:
-    int beeps = 0;
-    int quits = 0;
-    std::vector<QUrl> openedUrls;
-    bool browserStarts = true;
-    std::chrono::year_month_day fixedToday{std::chrono::year{2024} / 5 / 17};
-
-    void beep() override { ++beeps; }
-    void quit() override { ++quits; }
-    bool openUrl(const QUrl& url) override {
-        openedUrls.push_back(url);
-        return browserStarts;
-    }
-    std::chrono::year_month_day today() const override { return fixedToday; }
-};
+using test_support::FakeServices;
 
 // The main window on the fake desktop, shown and active, its controls found by
 // their names. A watchdog fails the test and closes any modal window that
