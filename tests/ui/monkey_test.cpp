@@ -172,8 +172,10 @@ protected:
         QTest::mouseClick(target, Qt::LeftButton);
     }
 
-    // Selects a shown result with the mouse and copies it, as a trader does,
-    // so that later pastes meet result texts too.
+    // Clicks a shown result, selects some or all of it with the keyboard and
+    // copies it, as a trader does, so that later pastes meet result texts
+    // too. (A mouse drag that starts on a selection would drag the text out,
+    // which a real X server holds until a real button comes up.)
     void copyAResult()
     {
         QList<QLabel*> shown;
@@ -184,12 +186,17 @@ protected:
             return;
         QLabel* target = pickOf(shown);
         const QRect inside = target->contentsRect();
-        const QPoint right(inside.right() - 1, inside.center().y());
-        const QPoint left(inside.left() + 1 + int(pick(std::size_t(inside.width()) - 2)),
-                          inside.center().y());
-        QTest::mousePress(target, Qt::LeftButton, {}, right);
-        QTest::mouseMove(target, left);
-        QTest::mouseRelease(target, Qt::LeftButton, {}, left);
+        QTest::mouseClick(
+            target, Qt::LeftButton, {},
+            {inside.left() + int(pick(std::size_t(inside.width()))), inside.center().y()});
+        static const std::pair<Qt::Key, Qt::KeyboardModifier> selections[] = {
+            {Qt::Key_A, Qt::ControlModifier},
+            {Qt::Key_Home, Qt::ShiftModifier},
+            {Qt::Key_End, Qt::ShiftModifier},
+            {Qt::Key_Left, Qt::ShiftModifier},
+        };
+        const auto [key, modifier] = selections[pick(std::size(selections))];
+        QTest::keyClick(target, key, modifier);
         QTest::keyClick(target, Qt::Key_C, Qt::ControlModifier);
     }
 
