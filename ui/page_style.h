@@ -18,8 +18,8 @@ inline const QColor onBlueOrOlive{0xFF, 0x00, 0x00}; // captions and units: red 
 inline const QColor onPink{0x00, 0x00, 0x00};        // ... or black on pink
 inline const QColor buttonOutline{0xFF, 0x00, 0x00}; // around the three-button column
 inline const QColor rowOutline{0xFF, 0xFF, 0x00};    // around the tax rows
-inline const QColor link{0x00, 0x00, 0xFF};      // the About box's link ...
-inline const QColor linkHover{0xFF, 0x00, 0x00}; // ... while the pointer is over it
+inline const QColor link{0x00, 0x00, 0xFF};          // the About box's link ...
+inline const QColor linkHover{0xFF, 0x00, 0x00};     // ... while the pointer is over it
 } // namespace colours
 
 // Type sizes in points.

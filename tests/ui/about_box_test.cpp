@@ -21,7 +21,8 @@ const QColor red{0xFF, 0x00, 0x00};
 class AboutBoxTest : public WindowTest {
 protected:
     // Chooses "バージョン情報" and returns the box that opened.
-    AboutBox* open() {
+    AboutBox* open()
+    {
         window.infoCommand()->trigger();
         AboutBox* box = openBox();
         if (box == nullptr)
@@ -30,7 +31,8 @@ protected:
     }
 
     // The one About box on the screen, or none.
-    static AboutBox* openBox() {
+    static AboutBox* openBox()
+    {
         AboutBox* found = nullptr;
         for (QWidget* top : QApplication::topLevelWidgets()) {
             auto* box = qobject_cast<AboutBox*>(top);
@@ -42,19 +44,22 @@ protected:
         return found;
     }
 
-    template <class T = QWidget> static T* in(AboutBox* box, const char* name) {
+    template <class T = QWidget> static T* in(AboutBox* box, const char* name)
+    {
         T* control = box->findChild<T*>(name);
         if (control == nullptr)
             throw std::runtime_error(std::string("no control named ") + name);
         return control;
     }
 
-    static QColor linkColour(AboutBox* box) {
+    static QColor linkColour(AboutBox* box)
+    {
         return in<QLabel>(box, "Label1")->palette().color(QPalette::WindowText);
     }
 
     // The box is gone and the main window is back: enabled and active.
-    void expectClosed(QPointer<AboutBox> box) {
+    void expectClosed(QPointer<AboutBox> box)
+    {
         EXPECT_TRUE(QTest::qWaitFor([&] { return box.isNull(); })) << "the box is unloaded";
         EXPECT_EQ(openBox(), nullptr);
         EXPECT_TRUE(window.isEnabled());
@@ -63,7 +68,8 @@ protected:
     }
 };
 
-TEST_F(AboutBoxTest, OpensAsATopmostFixedBoxAndDisablesTheWindow) {
+TEST_F(AboutBoxTest, OpensAsATopmostFixedBoxAndDisablesTheWindow)
+{
     ASSERT_TRUE(window.isEnabled());
     AboutBox* box = open();
     EXPECT_FALSE(window.isEnabled());
@@ -86,7 +92,8 @@ TEST_F(AboutBoxTest, OpensAsATopmostFixedBoxAndDisablesTheWindow) {
     EXPECT_EQ(box->minimumSize(), box->maximumSize()) << "not resizable";
 }
 
-TEST_F(AboutBoxTest, ShowsItsControlsAtTheirPlaces) {
+TEST_F(AboutBoxTest, ShowsItsControlsAtTheirPlaces)
+{
     AboutBox* box = open();
     const auto labelWithText = [&](const QString& text) -> QLabel* {
         for (QLabel* label : box->findChildren<QLabel*>())
@@ -124,14 +131,18 @@ TEST_F(AboutBoxTest, ShowsItsControlsAtTheirPlaces) {
     EXPECT_EQ(pictures[1]->pictureSize(), QSize(236, 33)) << "the title picture";
 }
 
-TEST_F(AboutBoxTest, OkEnterAndTheCloseBoxGiveTheWindowBack) {
+TEST_F(AboutBoxTest, OkEnterAndTheCloseBoxGiveTheWindowBack)
+{
     const struct {
         const char* name;
         void (*close)(AboutBox* box);
     } ways[] = {
         {"OK clicked",
-         [](AboutBox* box) { QTest::mouseClick(in<QPushButton>(box, "Command1"), Qt::LeftButton); }},
-        {"Return where the focus is", [](AboutBox* box) {
+         [](AboutBox* box) {
+             QTest::mouseClick(in<QPushButton>(box, "Command1"), Qt::LeftButton);
+         }},
+        {"Return where the focus is",
+         [](AboutBox* box) {
              ASSERT_EQ(box->focusWidget(), in(box, "Command1"));
              QTest::keyClick(box->focusWidget(), Qt::Key_Return);
          }},
@@ -148,7 +159,8 @@ TEST_F(AboutBoxTest, OkEnterAndTheCloseBoxGiveTheWindowBack) {
     EXPECT_EQ(services.quits, 0);
 }
 
-TEST_F(AboutBoxTest, EscDoesNothing) {
+TEST_F(AboutBoxTest, EscDoesNothing)
+{
     AboutBox* box = open();
     QTest::keyClick(box->focusWidget(), Qt::Key_Escape);
     QTest::keyClick(box, Qt::Key_Escape);
@@ -157,7 +169,8 @@ TEST_F(AboutBoxTest, EscDoesNothing) {
     EXPECT_FALSE(window.isEnabled());
 }
 
-TEST_F(AboutBoxTest, TheWindowCannotEndTheProgramWhileTheBoxIsOpen) {
+TEST_F(AboutBoxTest, TheWindowCannotEndTheProgramWhileTheBoxIsOpen)
+{
     QPointer<AboutBox> box = open();
     window.close();
     click("Command3");
@@ -171,7 +184,8 @@ TEST_F(AboutBoxTest, TheWindowCannotEndTheProgramWhileTheBoxIsOpen) {
     EXPECT_EQ(services.quits, 1);
 }
 
-TEST_F(AboutBoxTest, TheLinkIsRedUnderThePointerAndBlueElsewhere) {
+TEST_F(AboutBoxTest, TheLinkIsRedUnderThePointerAndBlueElsewhere)
+{
     AboutBox* box = open();
     auto* link = in<QLabel>(box, "Label1");
     EXPECT_EQ(linkColour(box), blue);
@@ -184,7 +198,8 @@ TEST_F(AboutBoxTest, TheLinkIsRedUnderThePointerAndBlueElsewhere) {
     EXPECT_EQ(linkColour(box), blue);
 }
 
-TEST_F(AboutBoxTest, OverTheLinkThePointerIsTheHand) {
+TEST_F(AboutBoxTest, OverTheLinkThePointerIsTheHand)
+{
     AboutBox* box = open();
     const QCursor cursor = in<QLabel>(box, "Label1")->cursor();
     EXPECT_EQ(cursor.shape(), Qt::BitmapCursor);
@@ -192,7 +207,8 @@ TEST_F(AboutBoxTest, OverTheLinkThePointerIsTheHand) {
     EXPECT_EQ(cursor.pixmap().deviceIndependentSize(), QSizeF(32, 32));
 }
 
-TEST_F(AboutBoxTest, AClickOnTheLinkOpensTheHomePage) {
+TEST_F(AboutBoxTest, AClickOnTheLinkOpensTheHomePage)
+{
     AboutBox* box = open();
     QTest::mouseClick(in(box, "Label1"), Qt::LeftButton);
     ASSERT_EQ(services.openedUrls.size(), 1u);
@@ -201,7 +217,8 @@ TEST_F(AboutBoxTest, AClickOnTheLinkOpensTheHomePage) {
     EXPECT_EQ(openBox(), box) << "the box stays open";
 }
 
-TEST_F(AboutBoxTest, WithoutABrowserTheLinkBeepsAndTheProgramGoesOn) {
+TEST_F(AboutBoxTest, WithoutABrowserTheLinkBeepsAndTheProgramGoesOn)
+{
     services.browserStarts = false;
     QPointer<AboutBox> box = open();
     QTest::mouseClick(in(box, "Label1"), Qt::LeftButton);
@@ -215,7 +232,8 @@ TEST_F(AboutBoxTest, WithoutABrowserTheLinkBeepsAndTheProgramGoesOn) {
     expectClosed(box);
 }
 
-TEST_F(AboutBoxTest, AReopenedBoxStartsAfresh) {
+TEST_F(AboutBoxTest, AReopenedBoxStartsAfresh)
+{
     QPointer<AboutBox> first = open();
     QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
     QApplication::sendEvent(in(first, "Label1"), &enter);

@@ -13,7 +13,8 @@ using kalmoren::ui_test::WindowTest;
 namespace {
 
 // Each asset's size and a point whose colour its SVG source gives.
-TEST(Assets, EachLoadsAtItsSizeAndDrawsSharpAtTwiceTheDensity) {
+TEST(Assets, EachLoadsAtItsSizeAndDrawsSharpAtTwiceTheDensity)
+{
     const struct {
         const char* name;
         Asset asset;
@@ -40,14 +41,16 @@ TEST(Assets, EachLoadsAtItsSizeAndDrawsSharpAtTwiceTheDensity) {
     }
 }
 
-TEST(Assets, TheHotSpotIsOnTheFingertip) {
+TEST(Assets, TheHotSpotIsOnTheFingertip)
+{
     const QImage hand = renderAsset(assets::handCursor, 1).toImage();
     EXPECT_EQ(assets::handHotSpot, QPoint(13, 9));
     EXPECT_GT(hand.pixelColor(13, 9).alpha(), 128) << "on the hand";
     EXPECT_EQ(hand.pixelColor(13, 7).alpha(), 0) << "nothing above the fingertip";
 }
 
-TEST(Assets, TheProgramIconComesInDesktopSizes) {
+TEST(Assets, TheProgramIconComesInDesktopSizes)
+{
     const QIcon icon = programIcon();
     for (const int pixels : {16, 32, 48, 256}) {
         SCOPED_TRACE(pixels);
@@ -61,7 +64,8 @@ TEST(Assets, TheProgramIconComesInDesktopSizes) {
 
 using TitlePictureTest = WindowTest;
 
-TEST_F(TitlePictureTest, TheBondPagesShowTheTitlePicture) {
+TEST_F(TitlePictureTest, TheBondPagesShowTheTitlePicture)
+{
     const struct {
         const char* page;
         int pictures;

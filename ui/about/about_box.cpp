@@ -1,10 +1,10 @@
 #include "ui/about/about_box.h"
 
 #include "ui/about/link_label.h"
-#include "ui/release_info.h"
 #include "ui/assets.h"
 #include "ui/page_parts.h"
 #include "ui/page_style.h"
+#include "ui/release_info.h"
 #include "ui/services.h"
 #include "ui/svg_picture.h"
 
@@ -30,9 +30,9 @@ constexpr char creditLine[] = "© Kalmoren developers";
 
 // A fixed dialog border with a caption and a close box only. A tool window
 // stays out of the task bar; the hint keeps it above all other windows.
-constexpr Qt::WindowFlags boxFlags = Qt::Tool | Qt::CustomizeWindowHint |
-                                        Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                        Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint;
+constexpr Qt::WindowFlags boxFlags = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                     Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                                     Qt::WindowStaysOnTopHint;
 
 QLabel* makeText(QWidget* parent, TwipsRect place, const QString& text)
 {
@@ -48,8 +48,7 @@ AboutBox* AboutBox::open(Services& services, QWidget& owner)
     owner.setEnabled(false);
     auto* box = new AboutBox(services, owner);
     const QPoint screenCorner = owner.screen()->geometry().topLeft();
-    box->setGeometry(
-        QRect(screenCorner + pointFromTwips(screenX, screenY), box->size()));
+    box->setGeometry(QRect(screenCorner + pointFromTwips(screenX, screenY), box->size()));
     box->show();
     box->activateWindow();
     return box;
