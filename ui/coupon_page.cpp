@@ -1,6 +1,7 @@
 #include "ui/coupon_page.h"
 
 #include "calc/coupon_yields.h"
+#include "ui/field_tips.h"
 #include "ui/numeric_field.h"
 #include "ui/page_parts.h"
 #include "ui/page_style.h"
@@ -21,12 +22,10 @@ const PageLook look{
 };
 
 // Fields and results stand at x = 1800; captions at x = 480 and units at
-// x = 3960, both 120 below the top of their field.
+// x = 3960.
 constexpr int fieldX = 1800;
 constexpr int captionX = 480;
 constexpr int unitX = 3960;
-constexpr int labelDrop = 120;
-constexpr int labelHeight = 255;
 
 struct Row {
     int y;
@@ -39,22 +38,14 @@ struct Row {
 };
 
 void placeLabels(QWidget* canvas, const Row& row) {
-    const int y = row.y + labelDrop;
-    makeCaption(canvas, {captionX, y, row.captionWidth, labelHeight}, row.caption, row.labelColour,
-                row.labelTooltip);
-    makeCaption(canvas, {unitX, y, row.unitWidth, labelHeight}, row.unit, row.labelColour,
-                row.labelTooltip);
+    makeRowLabel(canvas, captionX, row.y, row.captionWidth, row.caption, row.labelColour,
+                 row.labelTooltip);
+    makeRowLabel(canvas, unitX, row.y, row.unitWidth, row.unit, row.labelColour, row.labelTooltip);
 }
 
-const QString purchaseTip = "購入価格、発行価格、取得価格の何れかを入力して下さい。";
-const QString saleTip = "償還価格、売却価格の何れかを入力して下さい。";
-const QString periodFieldTip =
-    "直接入力出来ます。計算入力する場合は、残存期間のタブをクリックすれば、"
-    "求める事が出来る。取込ボタンを押せば、ここへ表示されます。";
 const QString periodLabelTip =
     "直接入力出来ます。計算入力する場合は、残存期間のタブをクリックすれば、"
     "求める事が出来る。同時に、ここへ表示されます。";
-const QString taxTip = "税率を入力してください。必要ない場合は、空白で結構です。";
 const QString currentYieldTip = "直接利回りが表示されます。";
 const QString yieldTip = "応募者、最終、所有期間利回りの何れかが表示されます。";
 
@@ -79,18 +70,17 @@ void CouponPage::placeInputs() {
     const QColor red = colours::onBlueOrOlive;
     placeLabels(page, {240, "クーポン", 855, "％", 375, red, "クーポン・レートを入力して下さい。"});
     txtRate_ = makeField(page, "txtRate", fieldX, 240, 7, "クーポンを入力して下さい。");
-    placeLabels(page, {840, "購入価格", 975, "円", 375, red, purchaseTip});
-    txtMoneykai_ = makeField(page, "txtMoneykai", fieldX, 840, 7, purchaseTip);
-    placeLabels(page, {1440, "売却価格", 975, "円", 375, red, saleTip});
-    txtMoneyuri_ = makeField(page, "txtMoneyuri", fieldX, 1440, 6, saleTip);
+    placeLabels(page, {840, "購入価格", 975, "円", 375, red, tips::purchase});
+    txtMoneykai_ = makeField(page, "txtMoneykai", fieldX, 840, 7, tips::purchase);
+    placeLabels(page, {1440, "売却価格", 975, "円", 375, red, tips::sale});
+    txtMoneyuri_ = makeField(page, "txtMoneyuri", fieldX, 1440, 6, tips::sale);
     placeLabels(page, {2160, "残存期間", 975, "年", 255, colours::onPink, periodLabelTip});
-    zanzonkikan_ = makeField(page, "zanzonkikan", fieldX, 2160, 10, periodFieldTip);
-    placeLabels(page, {2880, "税率", 615, "％", 375, red, taxTip});
-    zeikinRate_ = makeField(page, "zeikinRate", fieldX, 2880, 7, taxTip);
+    zanzonkikan_ = makeField(page, "zanzonkikan", fieldX, 2160, 10, tips::periodField);
+    placeLabels(page, {2880, "税率", 615, "％", 375, red, tips::taxRate});
+    zeikinRate_ = makeField(page, "zeikinRate", fieldX, 2880, 7, tips::taxRate);
 
     import_ = makeButton(page, "Command17", {4320, 2160, 735, 375}, "取込",
-                         "残存期間のタブを押して求めた、残存期間を取込むことが出来る。",
-                         points::smallButton);
+                         tips::importPeriod, points::smallButton);
     clearPeriod_ = makeButton(page, "Command18", {5160, 2160, 735, 375}, "消去",
                               "残存期間を消去出来る", points::smallButton);
 }

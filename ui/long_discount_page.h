@@ -1,13 +1,14 @@
 #pragma once
 
-#include "ui/page_frame.h"
+#include "ui/discount_page.h"
 
 namespace kalmoren::ui {
 
 class Services;
 
-// The "一年超割引債" page: discount bonds with more than a year left.
-class LongDiscountPage final : public PageFrame {
+// The "一年超割引債" page: discount bonds with more than one and at most five
+// years left; the after-tax price and the compound yield.
+class LongDiscountPage final : public DiscountPage {
     Q_OBJECT
 
 public:

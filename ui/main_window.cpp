@@ -56,12 +56,13 @@ MainWindow::MainWindow(Services& services, QWidget* parent)
     coupon_ = new CouponPage(services);
     shortDiscount_ = new ShortDiscountPage(services);
     longDiscount_ = new LongDiscountPage(services);
-    remainingPeriod_ = new RemainingPeriodPage(services);
+    remainingPeriod_ = new RemainingPeriodPage(services, *coupon_->periodField());
     tabs_->addPage("利付債", coupon_);
     tabs_->addPage("一年以内割引債", shortDiscount_);
     tabs_->addPage("一年超割引債", longDiscount_);
     tabs_->addPage("残存期間", remainingPeriod_);
     tabs_->setCurrentIndex(0);
+    connectImports();
 
     // Not resizable: the window keeps the size its contents ask for.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -70,6 +71,17 @@ MainWindow::MainWindow(Services& services, QWidget* parent)
 
 MainWindow::~MainWindow() {
     delete aboutBox_;
+}
+
+void MainWindow::connectImports() {
+    using Result = RemainingPeriodPage::Result;
+    remainingPeriod_->connectImport(coupon_->importButton(), Result::years,
+                                    *coupon_->periodField());
+    // The short-term page counts its period in days.
+    remainingPeriod_->connectImport(shortDiscount_->importButton(), Result::days,
+                                    *shortDiscount_->periodField());
+    remainingPeriod_->connectImport(longDiscount_->importButton(), Result::years,
+                                    *longDiscount_->periodField());
 }
 
 void MainWindow::openAboutBox() {

@@ -42,6 +42,8 @@ protected:
 
 private:
     void openAboutBox();
+    // The bond pages' "取込" buttons take their periods from the remaining-period page.
+    void connectImports();
 
     Services& services_;
     QAction* info_;

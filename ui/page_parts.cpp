@@ -15,6 +15,9 @@ namespace {
 // Fields and result labels share one size.
 constexpr int boxWidth = 2055;
 constexpr int boxHeight = 375;
+// Captions and units beside them.
+constexpr int rowLabelDrop = 120;
+constexpr int rowLabelHeight = 255;
 
 class Outline final : public QWidget {
 public:
@@ -93,6 +96,12 @@ QLabel* makeCaption(QWidget* parent, TwipsRect place, const QString& text, const
     setTextColour(label, colour);
     label->setToolTip(tooltip);
     return label;
+}
+
+QLabel* makeRowLabel(QWidget* parent, int x, int fieldY, int width, const QString& text,
+                     const QColor& colour, const QString& tooltip) {
+    return makeCaption(parent, {x, fieldY + rowLabelDrop, width, rowLabelHeight}, text, colour,
+                       tooltip);
 }
 
 QLabel* makeResult(QWidget* parent, const char* name, int x, int y, const QString& tooltip) {

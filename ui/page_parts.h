@@ -47,6 +47,11 @@ void fitInsideBorder(QFrame* frame, QWidget* client);
 QLabel* makeCaption(QWidget* parent, TwipsRect place, const QString& text, const QColor& colour,
                     const QString& tooltip);
 
+// A caption or unit in a row whose field or result label has its top at
+// `fieldY`: 120 twips lower, 255 high.
+QLabel* makeRowLabel(QWidget* parent, int x, int fieldY, int width, const QString& text,
+                     const QColor& colour, const QString& tooltip);
+
 // A result label: light yellow, sunken, right-aligned, empty at start.
 QLabel* makeResult(QWidget* parent, const char* name, int x, int y, const QString& tooltip);
 

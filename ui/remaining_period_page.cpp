@@ -1,6 +1,14 @@
 #include "ui/remaining_period_page.h"
 
+#include "calc/remaining_period.h"
+#include "numeric/number_text.h"
+#include "ui/numeric_field.h"
+#include "ui/page_parts.h"
 #include "ui/page_style.h"
+#include "ui/services.h"
+
+#include <QLabel>
+#include <QPushButton>
 
 namespace kalmoren::ui {
 
@@ -16,9 +24,141 @@ const PageLook look{
     .clearFace = colours::greyFace,
 };
 
+const QString startTip = "計算開始日を入力して下さい。";
+const QString endTip = "満期償還日または、売却日を入力して下さい。";
+
+const DateStripLook startLook{
+    .top = 0,
+    .caption = "計算開始日",
+    .listNames = {"Combo1", "Combo2", "Combo3", "Combo4"},
+    .todayName = "Command4",
+    .clearName = "Command5",
+    .tooltip = startTip,
+    .dayTooltip = startTip,
+    .clearTooltip = "計算開始日を消去出来ます。",
+    .dayUnitHeight = 375,
+};
+
+const DateStripLook endLook{
+    .top = 720,
+    .caption = "満期償還日",
+    .listNames = {"Combo5", "Combo6", "Combo7", "Combo8"},
+    .todayName = "Command6",
+    .clearName = "Command7",
+    .tooltip = endTip,
+    .dayTooltip = "最終の日を入力して下さい。初期値は、本日の日付が入力されています。"
+                  "これは、修正て゜きます。",
+    .clearTooltip = "満期償還日を消去出来ます。",
+    .dayUnitHeight = 255,
+};
+
+const QString daysTip = "計算開始日から満期償還日までの日数を計算表示します。";
+const QString yearsTip = "計算開始日から満期償還日に最も近い応答日までの年数(整数)を表示します。";
+const QString daysLeftTip = "年数の残りの日数を表示します。";
+const QString fractionTip = "365日で割って、年数に変換します。";
+const QString periodTip = "利回り計算の為の残存期間を、表示します。";
+
+// A result label at (x, y) with its unit at unitX, both with the row's tooltip.
+QLabel* placeResult(QWidget* canvas, const char* name, int x, int y, const QString& unit, int unitX,
+                    const QColor& colour, const QString& tooltip)
+{
+    makeRowLabel(canvas, unitX, y, 255, unit, colour, tooltip);
+    return makeResult(canvas, name, x, y, tooltip);
+}
+
 } // namespace
 
-RemainingPeriodPage::RemainingPeriodPage(Services& services, QWidget* parent)
-    : PageFrame(services, look, parent) {}
+RemainingPeriodPage::RemainingPeriodPage(Services& services, NumericField& couponPeriod,
+                                         QWidget* parent)
+    : PageFrame(services, look, parent), couponPeriod_(couponPeriod), start_(canvas(), startLook),
+      end_(canvas(), endLook)
+{
+    placeResults();
+
+    connect(runButton(), &QPushButton::clicked, this, &RemainingPeriodPage::run);
+    connect(clearButton(), &QPushButton::clicked, this, &RemainingPeriodPage::clearAll);
+    connect(start_.todayButton(), &QPushButton::clicked, this, [this] { putToday(start_); });
+    connect(end_.todayButton(), &QPushButton::clicked, this, [this] { putToday(end_); });
+    connect(start_.clearButton(), &QPushButton::clicked, this, [this] { start_.clear(); });
+    connect(end_.clearButton(), &QPushButton::clicked, this, [this] { end_.clear(); });
+}
+
+void RemainingPeriodPage::placeResults()
+{
+    QWidget* page = canvas();
+    makePanel(page, {120, 1560, 6135, 3495}, colours::inputPanel);
+    makePanel(page, {360, 1680, 5655, 615}, colours::periodStrip);
+    makeInsetBox(page, {1800, 2880, 4215, 1335}, colours::inputPanel);
+    makeOutline(page, {1920, 3480, 3855, 615}, colours::rowOutline);
+    makePanel(page, {360, 4320, 5655, 615}, colours::periodStrip, periodTip);
+
+    // Captions and units are black on the pink strips, red elsewhere.
+    const QColor black = colours::onPink;
+    const QColor red = colours::onBlueOrOlive;
+    makeRowLabel(page, 480, 1800, 735, "日数", black, daysTip);
+    nisuu_ = placeResult(page, "nisuu", 1800, 1800, "日", 3960, black, daysTip);
+    makeRowLabel(page, 480, 2400, 855, "年数", red, yearsTip);
+    nensuu_ = placeResult(page, "nensuu", 1800, 2400, "年", 3960, red, yearsTip);
+    // Left of the inset box, 120 above the top of its result.
+    makeCaption(page, {480, 2880, 975, 255}, "残り日数", red, daysLeftTip);
+    nokorinisuu_ = placeResult(page, "nokorinisuu", 3120, 3000, "日", 5280, red, daysLeftTip);
+    makeRowLabel(page, 2040, 3600, 975, "年に変換", red, fractionTip);
+    zanzon_ = placeResult(page, "zanzon", 3120, 3600, "年", 5280, red, fractionTip);
+    makeRowLabel(page, 480, 4440, 975, "残存期間", black, periodTip);
+    zanzonkikanText_ =
+        placeResult(page, "zanzonkikanText", 1800, 4440, "年", 3960, black, periodTip);
+}
+
+void RemainingPeriodPage::connectImport(QPushButton* button, Result result, NumericField& field)
+{
+    const QLabel* source = result == Result::days ? nisuu_ : zanzonkikanText_;
+    connect(button, &QPushButton::clicked, this,
+            [this, source, &field] { importInto(*source, field); });
+}
+
+void RemainingPeriodPage::importInto(const QLabel& source, NumericField& target)
+{
+    // Nothing run yet, or equal dates: no period for a bond page to work with.
+    if (leadingNumber(source.text().toStdString()) == 0) {
+        services().beep();
+        return;
+    }
+    target.putText(source.text());
+}
+
+void RemainingPeriodPage::run()
+{
+    // Emptied before the dates are checked, so a rejected run leaves no
+    // result of earlier dates behind.
+    emptyResults();
+    showOutcome(remainingPeriod(start_.date(), end_.date()),
+                {nensuu_, nisuu_, nokorinisuu_, zanzon_, zanzonkikanText_});
+}
+
+void RemainingPeriodPage::clearAll()
+{
+    start_.clear();
+    end_.clear();
+    emptyResults();
+}
+
+void RemainingPeriodPage::emptyResults()
+{
+    nensuu_->clear();
+    nisuu_->clear();
+    nokorinisuu_->clear();
+    zanzon_->clear();
+    couponPeriod_.putText({});
+    zanzonkikanText_->clear();
+}
+
+void RemainingPeriodPage::putToday(DateStrip& strip)
+{
+    // Past year 64 of an era the lists cannot show today.
+    if (const auto today = todayInEraForm(services().today()))
+        strip.show(*today);
+    else
+        services().beep();
+}
 
 } // namespace kalmoren::ui

@@ -1,20 +1,46 @@
 #include "ui/short_discount_page.h"
 
+#include "calc/simple_discount_yield.h"
+#include "ui/field_tips.h"
+
 namespace kalmoren::ui {
 
 namespace {
 
-const PageLook look{
-    .containerName = "Picture5",
-    .purpose = "一年以内割引債の利回りを求める事が出来ます。",
-    .exitName = "Command11",
-    .clearName = "Command13",
-    .runName = "Command12",
+const DiscountPageLook look{
+    .frame =
+        {
+            .containerName = "Picture5",
+            .purpose = "一年以内割引債の利回りを求める事が出来ます。",
+            .exitName = "Command11",
+            .clearName = "Command13",
+            .runName = "Command12",
+        },
+    .purchaseName = "txtMoneykai1",
+    .taxRateName = "zeikinRate1",
+    .afterTaxName = "zeibikigo1",
+    .saleName = "txtMoneyuri1",
+    .saleLength = 7,
+    .periodName = "zanzonkikan1",
+    .yieldName = "rimawari1",
+    .importName = "Command19",
+    .clearPeriodName = "Command20",
+    .periodCaption = "日数",
+    .periodUnit = "日",
+    .periodTip = tips::periodField + "一年は、閏年の場合でも365日とする。",
+    .importTip = "残存期間のタブを押して求めた、日数を取込むことが出来る。",
+    .clearPeriodTip = "日数を消去出来る。",
+    .yieldTip = "利回り(単利)が表示されます。",
+    .cornerOutline = {0, 0, 3615, 615},
+    .taxRateFirst = false,
+    .calculate = simpleDiscountYield,
 };
 
 } // namespace
 
 ShortDiscountPage::ShortDiscountPage(Services& services, QWidget* parent)
-    : PageFrame(services, look, parent) {}
+    : DiscountPage(services, look, parent)
+{
+}
 
 } // namespace kalmoren::ui

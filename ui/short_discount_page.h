@@ -1,13 +1,14 @@
 #pragma once
 
-#include "ui/page_frame.h"
+#include "ui/discount_page.h"
 
 namespace kalmoren::ui {
 
 class Services;
 
-// The "一年以内割引債" page: discount bonds with at most a year left.
-class ShortDiscountPage final : public PageFrame {
+// The "一年以内割引債" page: discount bonds with at most a year (365 days)
+// left; the after-tax price and the simple yield.
+class ShortDiscountPage final : public DiscountPage {
     Q_OBJECT
 
 public:

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMenuBar>
 #include <QPointer>
 #include <QScreen>
 #include <QTest>
@@ -24,24 +25,10 @@ protected:
     AboutBox* open()
     {
         window.infoCommand()->trigger();
-        AboutBox* box = openBox();
+        AboutBox* box = aboutBox();
         if (box == nullptr)
             throw std::runtime_error("no About box opened");
         return box;
-    }
-
-    // The one About box on the screen, or none.
-    static AboutBox* openBox()
-    {
-        AboutBox* found = nullptr;
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            auto* box = qobject_cast<AboutBox*>(top);
-            if (box != nullptr && box->isVisible()) {
-                EXPECT_EQ(found, nullptr) << "two About boxes";
-                found = box;
-            }
-        }
-        return found;
     }
 
     template <class T = QWidget> static T* in(AboutBox* box, const char* name)
@@ -61,7 +48,7 @@ protected:
     void expectClosed(QPointer<AboutBox> box)
     {
         EXPECT_TRUE(QTest::qWaitFor([&] { return box.isNull(); })) << "the box is unloaded";
-        EXPECT_EQ(openBox(), nullptr);
+        EXPECT_EQ(aboutBox(), nullptr);
         EXPECT_TRUE(window.isEnabled());
         EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }))
             << "the main window is active again";
@@ -73,6 +60,7 @@ TEST_F(AboutBoxTest, OpensAsATopmostFixedBoxAndDisablesTheWindow)
     ASSERT_TRUE(window.isEnabled());
     AboutBox* box = open();
     EXPECT_FALSE(window.isEnabled());
+    EXPECT_FALSE(window.menuBar()->isEnabled()) << "no second box can be opened";
     EXPECT_EQ(box->objectName(), "Form2");
     EXPECT_EQ(box->windowTitle(), "バージョン情報");
     EXPECT_TRUE(box->isWindow());
@@ -165,7 +153,7 @@ TEST_F(AboutBoxTest, EscDoesNothing)
     QTest::keyClick(box->focusWidget(), Qt::Key_Escape);
     QTest::keyClick(box, Qt::Key_Escape);
     QApplication::processEvents();
-    EXPECT_EQ(openBox(), box);
+    EXPECT_EQ(aboutBox(), box);
     EXPECT_FALSE(window.isEnabled());
 }
 
@@ -176,7 +164,7 @@ TEST_F(AboutBoxTest, TheWindowCannotEndTheProgramWhileTheBoxIsOpen)
     click("Command3");
     EXPECT_EQ(services.quits, 0);
     EXPECT_TRUE(window.isVisible());
-    EXPECT_EQ(openBox(), box);
+    EXPECT_EQ(aboutBox(), box);
 
     box->close();
     expectClosed(box);
@@ -214,7 +202,7 @@ TEST_F(AboutBoxTest, AClickOnTheLinkOpensTheHomePage)
     ASSERT_EQ(services.openedUrls.size(), 1u);
     EXPECT_EQ(services.openedUrls[0], QUrl(KALMOREN_HOME_PAGE));
     EXPECT_EQ(services.beeps, 0);
-    EXPECT_EQ(openBox(), box) << "the box stays open";
+    EXPECT_EQ(aboutBox(), box) << "the box stays open";
 }
 
 TEST_F(AboutBoxTest, WithoutABrowserTheLinkBeepsAndTheProgramGoesOn)
@@ -225,7 +213,7 @@ TEST_F(AboutBoxTest, WithoutABrowserTheLinkBeepsAndTheProgramGoesOn)
     EXPECT_EQ(services.openedUrls.size(), 1u);
     EXPECT_EQ(services.beeps, 1);
     EXPECT_EQ(services.quits, 0);
-    EXPECT_EQ(openBox(), box);
+    EXPECT_EQ(aboutBox(), box);
     EXPECT_FALSE(window.isEnabled());
 
     QTest::mouseClick(in<QPushButton>(box, "Command1"), Qt::LeftButton);

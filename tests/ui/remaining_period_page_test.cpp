@@ -1,0 +1,368 @@
+#include "window_fixture.h"
+
+#include "calc/era_lists.h"
+#include "ui/numeric_field.h"
+#include "ui/twips.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QTest>
+
+#include <array>
+
+using kalmoren::ui_test::WindowTest;
+
+namespace {
+
+using Strip = std::array<QString, 4>; // era, era year, month, day
+
+using Lists = std::array<const char*, 4>;
+
+const Lists startLists{"Combo1", "Combo2", "Combo3", "Combo4"};
+const Lists endLists{"Combo5", "Combo6", "Combo7", "Combo8"};
+const char* const results[] = {"nensuu", "nisuu", "nokorinisuu", "zanzon", "zanzonkikanText"};
+const Strip unchosen{"----", "----", "----", "----"};
+
+class RemainingPeriodPageTest : public WindowTest {
+protected:
+    QComboBox* list(const char* name) const { return find<QComboBox>(name); }
+
+    // Opens the list with a click near its left edge and clicks the entry in
+    // the middle of the list, as the user picks it. (The list ignores a click
+    // within a few pixels of where it was opened, for a short while.)
+    void choose(const char* name, const QString& entry)
+    {
+        showPageOf(name);
+        QComboBox* target = list(name);
+        QTest::mouseClick(target, Qt::LeftButton, {}, {4, target->height() / 2});
+        QAbstractItemView* view = target->view();
+        ASSERT_TRUE(view->isVisible()) << name;
+        const QModelIndex item = view->model()->index(target->findText(entry), 0);
+        ASSERT_TRUE(item.isValid()) << name << " has no entry " << entry.toStdString();
+        view->scrollTo(item);
+        const QPoint middle(view->viewport()->width() / 2, view->visualRect(item).center().y());
+        // With the button down the move reaches the list, as a real one would.
+        QTest::mousePress(view->viewport(), Qt::LeftButton, {}, middle);
+        QTest::mouseMove(view->viewport(), middle);
+        QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, middle);
+        ASSERT_FALSE(view->isVisible()) << name << " " << entry.toStdString();
+    }
+    void chooseDate(const Lists& lists, const Strip& date)
+    {
+        for (std::size_t i = 0; i < 4; ++i)
+            choose(lists[i], date[i]);
+    }
+    void expectDate(const Lists& lists, const Strip& date)
+    {
+        for (std::size_t i = 0; i < 4; ++i)
+            EXPECT_EQ(list(lists[i])->currentText(), date[i]) << lists[i];
+    }
+    void expectResults(const std::array<QString, 5>& texts)
+    {
+        for (std::size_t i = 0; i < 5; ++i)
+            EXPECT_EQ(label(results[i])->text(), texts[i]) << results[i];
+    }
+    // The worked example: 21 March 2002 to 20 March 2007.
+    void runWorkedExample()
+    {
+        chooseDate(startLists, {"平成", "14", "3", "21"});
+        chooseDate(endLists, {"平成", "19", "3", "20"});
+        click("Command1");
+    }
+};
+
+TEST_F(RemainingPeriodPageTest, RunShowsTheWorkedExample)
+{
+    runWorkedExample();
+    expectResults({"4", "1,825", "364", "0.9972602", "4.9972602"});
+    EXPECT_EQ(services.beeps, 0);
+}
+
+TEST_F(RemainingPeriodPageTest, ListsOfferTheirEntriesOnlyAndStartUnchosen)
+{
+    const struct {
+        const char* name;
+        const std::vector<std::string>& entries;
+    } cases[] = {
+        {"Combo1", kalmoren::eraEntries()},   {"Combo2", kalmoren::eraYearEntries()},
+        {"Combo3", kalmoren::monthEntries()}, {"Combo4", kalmoren::dayEntries()},
+        {"Combo5", kalmoren::eraEntries()},   {"Combo6", kalmoren::eraYearEntries()},
+        {"Combo7", kalmoren::monthEntries()}, {"Combo8", kalmoren::dayEntries()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QComboBox* target = list(c.name);
+        EXPECT_FALSE(target->isEditable());
+        EXPECT_EQ(target->currentText(), "----");
+        ASSERT_EQ(std::size_t(target->count()), c.entries.size());
+        for (int i = 0; i < target->count(); ++i)
+            EXPECT_EQ(target->itemText(i).toStdString(), c.entries[std::size_t(i)]);
+    }
+    // Typing can only pick an entry; a key that starts none changes nothing.
+    choose("Combo2", "14");
+    QTest::keyClicks(list("Combo2"), "x");
+    EXPECT_EQ(list("Combo2")->currentText(), "14");
+}
+
+TEST_F(RemainingPeriodPageTest, TabRunsThroughTheListsAndArrowsPickEntries)
+{
+    ASSERT_TRUE(window.isActiveWindow());
+    showPageOf("Combo1");
+    list("Combo1")->setFocus();
+    for (const char* next :
+         {"Combo2", "Combo3", "Combo4", "Combo5", "Combo6", "Combo7", "Combo8"}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), list(next)) << next;
+    }
+    QTest::keyClick(list("Combo8"), Qt::Key_Down);
+    EXPECT_EQ(list("Combo8")->currentText(), "1");
+}
+
+TEST_F(RemainingPeriodPageTest, TodayFillsItsOwnStripOnly)
+{
+    services.fixedToday = std::chrono::year{2026} / 12 / 12;
+    const struct {
+        const char* button;
+        const Lists& filled;
+        const Lists& untouched;
+    } cases[] = {{"Command4", startLists, endLists}, {"Command6", endLists, startLists}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        click("Command2");
+        click(c.button);
+        expectDate(c.filled, {"令和", "8", "12", "12"});
+        expectDate(c.untouched, unchosen);
+    }
+    EXPECT_EQ(services.beeps, 0);
+}
+
+TEST_F(RemainingPeriodPageTest, TodayPastEraYear64BeepsAndChangesNothing)
+{
+    // 2083 would be year 65 of 令和, which the era-year list does not hold.
+    services.fixedToday = std::chrono::year{2083} / 1 / 1;
+    const Strip chosen{"平成", "14", "3", "21"};
+    for (const auto& [button, lists] :
+         {std::pair{"Command4", startLists}, {"Command6", endLists}}) {
+        SCOPED_TRACE(button);
+        chooseDate(lists, chosen);
+        const int beepsBefore = services.beeps;
+        click(button);
+        EXPECT_EQ(services.beeps, beepsBefore + 1);
+        expectDate(lists, chosen);
+    }
+}
+
+TEST_F(RemainingPeriodPageTest, RejectedRunEmptiesTheResultsAndTheCouponPeriod)
+{
+    const struct {
+        const char* name;
+        Strip start, end;
+    } cases[] = {
+        {"end before start", {"平成", "19", "3", "20"}, {"平成", "14", "3", "21"}},
+        {"29 February of a common year", {"平成", "13", "2", "29"}, {"平成", "19", "3", "20"}},
+        {"end day not chosen", {"平成", "14", "3", "21"}, {"平成", "19", "3", "----"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        runWorkedExample();
+        type("zanzonkikan", "5");
+        chooseDate(startLists, c.start);
+        chooseDate(endLists, c.end);
+        const int beepsBefore = services.beeps;
+        click("Command1");
+        EXPECT_EQ(services.beeps, beepsBefore + 1);
+        expectResults({});
+        EXPECT_EQ(field("zanzonkikan")->text(), "");
+    }
+}
+
+TEST_F(RemainingPeriodPageTest, ClearCommandsResetTheirLists)
+{
+    const Strip start{"平成", "14", "3", "21"};
+    const Strip end{"平成", "19", "3", "20"};
+    const struct {
+        const char* button;
+        Strip startAfter, endAfter;
+        bool resultsEmptied;
+    } cases[] = {
+        {"Command5", unchosen, end, false},
+        {"Command7", start, unchosen, false},
+        {"Command2", unchosen, unchosen, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        runWorkedExample();
+        type("zanzonkikan", "5");
+        click(c.button);
+        expectDate(startLists, c.startAfter);
+        expectDate(endLists, c.endAfter);
+        if (c.resultsEmptied) {
+            expectResults({});
+            EXPECT_EQ(field("zanzonkikan")->text(), "");
+        } else {
+            expectResults({"4", "1,825", "364", "0.9972602", "4.9972602"});
+            EXPECT_EQ(field("zanzonkikan")->text(), "5");
+        }
+    }
+    EXPECT_EQ(services.beeps, 0);
+}
+
+// The three "取込" buttons: the period in years for the coupon and long-term
+// pages, the day count for the short-term page.
+struct Import {
+    const char* button;
+    const char* field;
+    bool takesDays;
+};
+const Import imports[] = {
+    {"Command17", "zanzonkikan", false},
+    {"Command19", "zanzonkikan1", true},
+    {"Command21", "zanzonkikan2", false},
+};
+
+TEST_F(RemainingPeriodPageTest, ImportsCopyTheShownTextCharacterForCharacter)
+{
+    const struct {
+        const char* name;
+        Strip start, end;
+        QString days, years;
+    } runs[] = {
+        {"example", {"平成", "14", "3", "21"}, {"平成", "19", "3", "20"}, "1,825", "4.9972602"},
+        // 21 March 1868 to 20 March 1969: 100 years and 364 days, a period of
+        // eleven characters for ten-character fields.
+        {"a century", {"明治", "1", "3", "21"}, {"昭和", "44", "3", "20"}, "36,888", "100.9972602"},
+    };
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.name);
+        chooseDate(startLists, run.start);
+        chooseDate(endLists, run.end);
+        click("Command1");
+        for (const Import& import : imports) {
+            click(import.button);
+            EXPECT_EQ(field(import.field)->text(), import.takesDays ? run.days : run.years)
+                << import.button;
+        }
+    }
+    EXPECT_EQ(services.beeps, 0);
+}
+
+TEST_F(RemainingPeriodPageTest, BondPagesRunOnTheImportedPeriod)
+{
+    runWorkedExample();
+    click("Command17");
+    EXPECT_EQ(field("zanzonkikan")->text(), "4.9972602");
+    fill({{"txtRate", "2.0"}, {"txtMoneykai", "98.5"}, {"txtMoneyuri", "100"}});
+    click("Command10");
+    EXPECT_EQ(label("tiyokuri")->text(), "2.030");
+    EXPECT_EQ(label("rimawari")->text(), "2.335");
+
+    // "1,825" passes the 365-day check as 1 and divides as 1825:
+    // 123 × (365 ÷ 1825) × 100 ÷ 9877 = 0.2490…
+    click("Command19");
+    EXPECT_EQ(field("zanzonkikan1")->text(), "1,825");
+    fill({{"txtMoneykai1", "9850"}, {"txtMoneyuri1", "10000"}, {"zeikinRate1", "18"}});
+    click("Command12");
+    EXPECT_EQ(label("zeibikigo1")->text(), "9877.0");
+    EXPECT_EQ(label("rimawari1")->text(), "0.249");
+    EXPECT_EQ(services.beeps, 0);
+}
+
+TEST_F(RemainingPeriodPageTest, ImportOfNothingBeepsAndKeepsTheField)
+{
+    const struct {
+        const char* name;
+        bool run; // from 平成 14-3-21 to the same day
+    } cases[] = {{"before any run", false}, {"equal dates give 0.0", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.run) {
+            chooseDate(startLists, {"平成", "14", "3", "21"});
+            chooseDate(endLists, {"平成", "14", "3", "21"});
+            click("Command1");
+            expectResults({"0", "0", "0", "0.0", "0.0"});
+        }
+        for (const Import& import : imports) {
+            type(import.field, "5");
+            const int beepsBefore = services.beeps;
+            click(import.button);
+            EXPECT_EQ(services.beeps, beepsBefore + 1) << import.button;
+            EXPECT_EQ(field(import.field)->text(), "5") << import.button;
+        }
+    }
+}
+
+TEST_F(RemainingPeriodPageTest, TooltipsAreTheDeskTexts)
+{
+    const QString start = "計算開始日を入力して下さい。";
+    const QString end = "満期償還日または、売却日を入力して下さい。";
+    const QString today = "本日の日付を入力する場合に使えます。";
+    const struct {
+        const char* name;
+        QString tooltip;
+    } cases[] = {
+        {"Combo1", start},
+        {"Combo2", start},
+        {"Combo3", start},
+        {"Combo4", start},
+        {"Command4", today},
+        {"Command5", "計算開始日を消去出来ます。"},
+        {"Combo5", end},
+        {"Combo6", end},
+        {"Combo7", end},
+        {"Combo8", "最終の日を入力して下さい。初期値は、本日の日付が入力されています。"
+                   "これは、修正て゜きます。"},
+        {"Command6", today},
+        {"Command7", "満期償還日を消去出来ます。"},
+        {"nisuu", "計算開始日から満期償還日までの日数を計算表示します。"},
+        {"nensuu", "計算開始日から満期償還日に最も近い応答日までの年数(整数)を表示します。"},
+        {"nokorinisuu", "年数の残りの日数を表示します。"},
+        {"zanzon", "365日で割って、年数に変換します。"},
+        {"zanzonkikanText", "利回り計算の為の残存期間を、表示します。"},
+        {"Command8", "ソフトを終了します。"},
+        {"Command2", "全てのデータを消去します。"},
+        {"Command1", "計算を実行します。"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(find(c.name)->toolTip(), c.tooltip) << c.name;
+}
+
+TEST_F(RemainingPeriodPageTest, StripsCaptionsAndUnitsShowTheirRowsTooltip)
+{
+    const QString start = "計算開始日を入力して下さい。";
+    const QString end = "満期償還日または、売却日を入力して下さい。";
+    const QString days = "計算開始日から満期償還日までの日数を計算表示します。";
+    const QString period = "利回り計算の為の残存期間を、表示します。";
+    // Points in page twips, each inside one part of the page.
+    const struct {
+        const char* part;
+        int x, y;
+        QString tooltip;
+    } cases[] = {
+        {"start strip", 200, 200, start},
+        {"start caption", 600, 450, start},
+        {"start month unit", 5200, 450, start},
+        {"end strip", 200, 920, end},
+        {"end caption", 600, 1170, end},
+        {"end day unit", 6500, 1170, end},
+        {"days strip", 5000, 1750, ""},
+        {"days caption", 600, 2000, days},
+        {"days unit", 4000, 2000, days},
+        {"years caption", 600, 2600,
+         "計算開始日から満期償還日に最も近い応答日までの年数(整数)を表示します。"},
+        {"days-left caption", 600, 2960, "年数の残りの日数を表示します。"},
+        {"days-left unit", 5300, 3200, "年数の残りの日数を表示します。"},
+        {"fraction caption", 2100, 3800, "365日で割って、年数に変換します。"},
+        {"period strip", 5000, 4400, period},
+        {"period caption", 600, 4640, period},
+    };
+    showPageOf("nisuu");
+    const QWidget* canvas = find("nisuu")->parentWidget();
+    for (const auto& c : cases) {
+        const QWidget* part = canvas->childAt(kalmoren::ui::pointFromTwips(c.x, c.y));
+        ASSERT_NE(part, nullptr) << c.part;
+        EXPECT_EQ(part->toolTip(), c.tooltip) << c.part;
+    }
+}
+
+} // namespace

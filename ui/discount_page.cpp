@@ -1,0 +1,175 @@
+#include "ui/discount_page.h"
+
+#include "ui/field_tips.h"
+#include "ui/numeric_field.h"
+#include "ui/page_parts.h"
+#include "ui/page_style.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace kalmoren::ui {
+
+namespace {
+
+// The purchase, tax-rate and after-tax rows stand in this box; the controls in
+// it are placed from the inside corner of its border, so page twips less the
+// box's own place.
+constexpr TwipsRect insetBox{1800, 240, 4215, 2175};
+constexpr int inBoxX(int pageX)
+{
+    return pageX - insetBox.x;
+}
+constexpr int inBoxY(int pageY)
+{
+    return pageY - insetBox.y;
+}
+
+// In the box captions stand at page x = 2040, fields and results at 2880,
+// units at 5040; elsewhere captions at 480, fields and results at 1800, units
+// at 3960.
+constexpr int boxCaptionX = 2040;
+constexpr int boxFieldX = 2880;
+constexpr int boxUnitX = 5040;
+constexpr int captionX = 480;
+constexpr int fieldX = 1800;
+constexpr int unitX = 3960;
+constexpr int captionWidth = 975;
+constexpr int unitWidth = 375;
+constexpr int periodUnitWidth = 255; // "日" and "年"
+
+constexpr int purchaseY = 480;
+constexpr int taxRateY = 1080;
+constexpr int afterTaxY = 1680;
+constexpr int saleY = 2640;
+constexpr int periodY = 3360;
+constexpr int yieldY = 4440;
+
+constexpr int moneyLength = 7;
+constexpr int taxRateLength = 7;
+constexpr int periodLength = 10;
+
+const QString afterTaxTip = "税金を上乗せした税引後の価格となる。";
+
+// A row's caption and unit, which share the row's tooltip.
+struct RowLabel {
+    int x;
+    int width;
+    QString text;
+};
+
+void placeRowLabels(QWidget* parent, int fieldY, const RowLabel& caption, const RowLabel& unit,
+                    const QColor& colour, const QString& tooltip)
+{
+    for (const RowLabel& label : {caption, unit})
+        makeRowLabel(parent, label.x, fieldY, label.width, label.text, colour, tooltip);
+}
+
+} // namespace
+
+DiscountPage::DiscountPage(Services& services, const DiscountPageLook& look, QWidget* parent)
+    : PageFrame(services, look.frame, parent), calculate_(look.calculate)
+{
+    placeInputs(look);
+    placeResult(look);
+    if (look.taxRateFirst)
+        chainFocus({zeikinRate_, txtMoneykai_, txtMoneyuri_, zanzonkikan_});
+    else
+        chainFocus({txtMoneykai_, zeikinRate_, txtMoneyuri_, zanzonkikan_});
+
+    connect(runButton(), &QPushButton::clicked, this, &DiscountPage::run);
+    connect(clearButton(), &QPushButton::clicked, this, &DiscountPage::clearAll);
+    connect(clearPeriod_, &QPushButton::clicked, this, &DiscountPage::clearPeriod);
+}
+
+void DiscountPage::placeInputs(const DiscountPageLook& look)
+{
+    QWidget* page = canvas();
+    // Made first, so that the input panel hides all but its top and left edges.
+    makeOutline(page, look.cornerOutline, page->palette().color(QPalette::WindowText));
+    makePanel(page, {120, 120, 6135, 3975}, colours::inputPanel);
+
+    const QColor red = colours::onBlueOrOlive;
+    // The purchase row's caption stands on the panel, left of the box.
+    makeRowLabel(page, captionX, purchaseY, captionWidth, "購入価格", red, tips::purchase);
+    placeTaxRows(look);
+
+    placeRowLabels(page, saleY, {captionX, captionWidth, "売却価格"}, {unitX, unitWidth, "円"}, red,
+                   tips::sale);
+    txtMoneyuri_ = makeField(page, look.saleName, fieldX, saleY, look.saleLength, tips::sale);
+    placePeriodRow(look);
+}
+
+void DiscountPage::placeTaxRows(const DiscountPageLook& look)
+{
+    QWidget* box = makeInsetBox(canvas(), insetBox, colours::inputPanel);
+    makeOutline(box, {inBoxX(1920), inBoxY(960), 3930, 1215}, colours::rowOutline);
+
+    const QColor red = colours::onBlueOrOlive;
+    const int caption = inBoxX(boxCaptionX);
+    const int field = inBoxX(boxFieldX);
+    const RowLabel yen{inBoxX(boxUnitX), unitWidth, "円"};
+    const RowLabel percent{inBoxX(boxUnitX), unitWidth, "％"};
+
+    makeRowLabel(box, yen.x, inBoxY(purchaseY), yen.width, yen.text, red, tips::purchase);
+    txtMoneykai_ =
+        makeField(box, look.purchaseName, field, inBoxY(purchaseY), moneyLength, tips::purchase);
+
+    placeRowLabels(box, inBoxY(taxRateY), {caption, 615, "税率"}, percent, red, tips::taxRate);
+    zeikinRate_ =
+        makeField(box, look.taxRateName, field, inBoxY(taxRateY), taxRateLength, tips::taxRate);
+
+    placeRowLabels(box, inBoxY(afterTaxY), {caption, 735, "税引後"}, yen, red, afterTaxTip);
+    zeibikigo_ = makeResult(box, look.afterTaxName, field, inBoxY(afterTaxY), afterTaxTip);
+}
+
+void DiscountPage::placePeriodRow(const DiscountPageLook& look)
+{
+    QWidget* page = canvas();
+    makePanel(page, {360, 3240, 5655, 615}, colours::periodStrip, tips::periodField);
+    placeRowLabels(page, periodY, {captionX, captionWidth, look.periodCaption},
+                   {unitX, periodUnitWidth, look.periodUnit}, colours::onPink, tips::periodField);
+    zanzonkikan_ = makeField(page, look.periodName, fieldX, periodY, periodLength, look.periodTip);
+
+    import_ = makeButton(page, look.importName, {4320, periodY, 735, 375}, "取込", look.importTip,
+                         points::smallButton);
+    clearPeriod_ = makeButton(page, look.clearPeriodName, {5160, periodY, 735, 375}, "消去",
+                              look.clearPeriodTip, points::smallButton);
+}
+
+void DiscountPage::placeResult(const DiscountPageLook& look)
+{
+    QWidget* page = canvas();
+    makePanel(page, {120, 4200, 6135, 855}, colours::inputPanel);
+    makePanel(page, {360, 4320, 5655, 615}, colours::resultPanel, look.yieldTip);
+    placeRowLabels(page, yieldY, {captionX, captionWidth, "利回り"}, {unitX, unitWidth, "％"},
+                   colours::onBlueOrOlive, look.yieldTip);
+    rimawari_ = makeResult(page, look.yieldName, fieldX, yieldY, look.yieldTip);
+}
+
+void DiscountPage::run()
+{
+    const auto text = [](const NumericField* field) { return field->text().toStdString(); };
+    // The compound search runs to its end here, before the window sees another
+    // event: it answers in microseconds (see steppedRateReaching).
+    showOutcome(
+        calculate_(text(txtMoneykai_), text(txtMoneyuri_), text(zanzonkikan_), text(zeikinRate_)),
+        {zeibikigo_, rimawari_});
+}
+
+void DiscountPage::clearAll()
+{
+    txtMoneykai_->putText({});
+    txtMoneyuri_->putText({});
+    zanzonkikan_->putText({});
+    rimawari_->clear();
+    zeikinRate_->putText({});
+    zeibikigo_->clear();
+}
+
+void DiscountPage::clearPeriod()
+{
+    zanzonkikan_->putText({});
+}
+
+} // namespace kalmoren::ui
