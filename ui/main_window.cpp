@@ -1,5 +1,6 @@
 #include "ui/main_window.h"
 
+#include "ui/about/about_box.h"
 #include "ui/coupon_page.h"
 #include "ui/long_discount_page.h"
 #include "ui/numeric_field.h"
@@ -11,6 +12,7 @@
 #include "ui/tab_frame.h"
 #include "ui/twips.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QLayout>
 #include <QMenuBar>
@@ -40,12 +42,13 @@ MainWindow::MainWindow(Services& services, QWidget* parent)
     // A command on the bar itself, with no menu under it.
     info_ = menuBar()->addAction("バージョン情報");
     info_->setObjectName("info");
+    connect(info_, &QAction::triggered, this, &MainWindow::openAboutBox);
 
     auto* client = new QWidget;
     client->setFixedSize(sizeFromTwips(clientWidth, clientHeight));
     paintBackground(client, colours::form);
     setCentralWidget(client);
-    placeEtchedLine(client);
+    makeEtchedLine(client, 0, 0, lineLength);
 
     tabs_ = new TabFrame(client);
     tabs_->setObjectName("SSTab1");
@@ -66,6 +69,10 @@ MainWindow::MainWindow(Services& services, QWidget* parent)
     coupon_->firstField()->setFocus();
 }
 
+MainWindow::~MainWindow() {
+    delete aboutBox_;
+}
+
 void MainWindow::connectImports() {
     using Result = RemainingPeriodPage::Result;
     remainingPeriod_->connectImport(coupon_->importButton(), Result::years,
@@ -77,11 +84,8 @@ void MainWindow::connectImports() {
                                     *longDiscount_->periodField());
 }
 
-void MainWindow::placeEtchedLine(QWidget* client) {
-    // The button-shadow colour on top, the button-highlight colour 15 twips below.
-    makePanel(client, {0, 0, lineLength, twipsPerPixel}, palette().color(QPalette::Dark));
-    makePanel(client, {0, twipsPerPixel, lineLength, twipsPerPixel},
-              palette().color(QPalette::Light));
+void MainWindow::openAboutBox() {
+    aboutBox_ = AboutBox::open(services_, *this);
 }
 
 void MainWindow::showCentred() {
@@ -92,6 +96,10 @@ void MainWindow::showCentred() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!isEnabled()) {
+        event->ignore();
+        return;
+    }
     event->accept();
     services_.quit();
 }

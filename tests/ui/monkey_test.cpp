@@ -80,14 +80,6 @@ protected:
         return text;
     }
 
-    QWidget* aboutBox() const
-    {
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (top->objectName() == "Form2" && top->isVisible())
-                return top;
-        return nullptr;
-    }
-
     template <class T> QList<T*> visibleOnes() const
     {
         QList<T*> shown;
