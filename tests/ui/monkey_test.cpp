@@ -202,11 +202,14 @@ protected:
             clickAButton();
         else if (choice < 98)
             switchTab();
-        else
+        else {
             window.infoCommand()->trigger();
+            aboutBoxOpenings += aboutBox() != nullptr;
+        }
     }
 
     int successfulRuns = 0;
+    int aboutBoxOpenings = 0;
     QStringList lastResults;
 
     void checkInvariants(int stepNumber)
@@ -251,10 +254,12 @@ TEST_F(MonkeyTest, RandomEventsKeepEveryInvariant)
             return;
     }
     // The run reached the places worth reaching: results shown, beeps heard,
-    // the program ended (on the fake desktop, where ending changes nothing).
+    // the About box opened, the program ended (on the fake desktop, where
+    // ending changes nothing).
     EXPECT_GT(services.beeps, 0);
     EXPECT_GT(services.quits, 0);
     EXPECT_GT(successfulRuns, steps / 200);
+    EXPECT_GT(aboutBoxOpenings, 0);
 }
 
 } // namespace
