@@ -1,6 +1,8 @@
 #include "ui/app_font.h"
+#include "ui/assets.h"
 #include "ui/display_check.h"
 #include "ui/main_window.h"
+#include "ui/release_info.h"
 #include "ui/services.h"
 
 #include <QApplication>
@@ -17,6 +19,9 @@ int main(int argc, char* argv[]) {
     }
 
     QApplication app(argc, argv);
+    // Ties the windows to the installed desktop entry and its icon.
+    QGuiApplication::setDesktopFileName(release::desktopId);
+    QApplication::setWindowIcon(programIcon());
     applyApplicationFont();
     DesktopServices services;
     MainWindow window(services);

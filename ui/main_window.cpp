@@ -1,16 +1,19 @@
 #include "ui/main_window.h"
 
+#include "ui/about/about_box.h"
 #include "ui/coupon_page.h"
 #include "ui/long_discount_page.h"
 #include "ui/numeric_field.h"
 #include "ui/page_parts.h"
 #include "ui/page_style.h"
+#include "ui/release_info.h"
 #include "ui/remaining_period_page.h"
 #include "ui/services.h"
 #include "ui/short_discount_page.h"
 #include "ui/tab_frame.h"
 #include "ui/twips.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QLayout>
 #include <QMenuBar>
@@ -35,17 +38,18 @@ MainWindow::MainWindow(Services& services, QWidget* parent)
                               Qt::WindowCloseButtonHint),
       services_(services) {
     setObjectName("Form1");
-    setWindowTitle("Kalmoren");
+    setWindowTitle(release::name);
 
     // A command on the bar itself, with no menu under it.
     info_ = menuBar()->addAction("バージョン情報");
     info_->setObjectName("info");
+    connect(info_, &QAction::triggered, this, &MainWindow::openAboutBox);
 
     auto* client = new QWidget;
     client->setFixedSize(sizeFromTwips(clientWidth, clientHeight));
     paintBackground(client, colours::form);
     setCentralWidget(client);
-    placeEtchedLine(client);
+    makeEtchedLine(client, 0, 0, lineLength);
 
     tabs_ = new TabFrame(client);
     tabs_->setObjectName("SSTab1");
@@ -66,6 +70,10 @@ MainWindow::MainWindow(Services& services, QWidget* parent)
     coupon_->firstField()->setFocus();
 }
 
+MainWindow::~MainWindow() {
+    delete aboutBox_;
+}
+
 void MainWindow::connectImports() {
     using Result = RemainingPeriodPage::Result;
     remainingPeriod_->connectImport(coupon_->importButton(), Result::years,
@@ -77,11 +85,8 @@ void MainWindow::connectImports() {
                                     *longDiscount_->periodField());
 }
 
-void MainWindow::placeEtchedLine(QWidget* client) {
-    // The button-shadow colour on top, the button-highlight colour 15 twips below.
-    makePanel(client, {0, 0, lineLength, twipsPerPixel}, palette().color(QPalette::Dark));
-    makePanel(client, {0, twipsPerPixel, lineLength, twipsPerPixel},
-              palette().color(QPalette::Light));
+void MainWindow::openAboutBox() {
+    aboutBox_ = AboutBox::open(services_, *this);
 }
 
 void MainWindow::showCentred() {
@@ -92,6 +97,10 @@ void MainWindow::showCentred() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!isEnabled()) {
+        event->ignore();
+        return;
+    }
     event->accept();
     services_.quit();
 }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 
 class QAction;
 
 namespace kalmoren::ui {
 
+class AboutBox;
 class CouponPage;
 class LongDiscountPage;
 class RemainingPeriodPage;
@@ -21,6 +23,7 @@ class MainWindow final : public QMainWindow {
 
 public:
     explicit MainWindow(Services& services, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // Shows the window in the middle of its screen.
     void showCentred();
@@ -33,11 +36,12 @@ public:
     QAction* infoCommand() const { return info_; }
 
 protected:
-    // The close box ends the program as "終了" does.
+    // The close box ends the program as "終了" does, unless the About box
+    // holds the window disabled.
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void placeEtchedLine(QWidget* client);
+    void openAboutBox();
     // The bond pages' "取込" buttons take their periods from the remaining-period page.
     void connectImports();
 
@@ -48,6 +52,8 @@ private:
     ShortDiscountPage* shortDiscount_;
     LongDiscountPage* longDiscount_;
     RemainingPeriodPage* remainingPeriod_;
+    // Not a child: it deletes itself when it closes, or goes with this window.
+    QPointer<AboutBox> aboutBox_;
 };
 
 } // namespace kalmoren::ui

@@ -37,12 +37,6 @@ private:
     QColor colour_;
 };
 
-void setTextColour(QWidget* widget, const QColor& colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    widget->setPalette(palette);
-}
-
 } // namespace
 
 QFont fontOfSize(double points) {
@@ -59,12 +53,25 @@ void paintBackground(QWidget* widget, const QColor& colour) {
     widget->setAutoFillBackground(true);
 }
 
+void setTextColour(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}
+
 QWidget* makePanel(QWidget* parent, TwipsRect place, const QColor& colour, const QString& tooltip) {
     auto* panel = new QWidget(parent);
     panel->setGeometry(place.pixels());
     paintBackground(panel, colour);
     panel->setToolTip(tooltip);
     return panel;
+}
+
+void makeEtchedLine(QWidget* parent, int x, int y, int length) {
+    const QPalette& palette = parent->palette();
+    makePanel(parent, {x, y, length, twipsPerPixel}, palette.color(QPalette::Dark));
+    makePanel(parent, {x, y + twipsPerPixel, length, twipsPerPixel},
+              palette.color(QPalette::Light));
 }
 
 void fitInsideBorder(QFrame* frame, QWidget* client) {

@@ -25,9 +25,16 @@ QFont fontOfSize(double points);
 // Fills the widget's background with the colour.
 void paintBackground(QWidget* widget, const QColor& colour);
 
+// The colour of a label's text.
+void setTextColour(QWidget* widget, const QColor& colour);
+
 // A borderless coloured panel.
 QWidget* makePanel(QWidget* parent, TwipsRect place, const QColor& colour,
                    const QString& tooltip = {});
+
+// An etched line, one pixel in the button-shadow colour over one in the
+// button-highlight colour, from (x, y) to the right.
+void makeEtchedLine(QWidget* parent, int x, int y, int length);
 
 // A box with a sunken border. Returns the area inside the border, coloured,
 // where the box's controls go, placed from that inside corner.

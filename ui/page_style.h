@@ -18,7 +18,8 @@ inline const QColor onBlueOrOlive{0xFF, 0x00, 0x00}; // captions and units: red 
 inline const QColor onPink{0x00, 0x00, 0x00};        // ... or black on pink
 inline const QColor buttonOutline{0xFF, 0x00, 0x00}; // around the three-button column
 inline const QColor rowOutline{0xFF, 0xFF, 0x00};    // around the tax rows
-inline const QColor titleLettering{0xFF, 0xFF, 0x00};
+inline const QColor link{0x00, 0x00, 0xFF};          // the About box's link ...
+inline const QColor linkHover{0xFF, 0x00, 0x00};     // ... while the pointer is over it
 } // namespace colours
 
 // Type sizes in points.
@@ -26,6 +27,7 @@ namespace points {
 inline constexpr double caption = 12;       // captions, units, tab captions, the button column
 inline constexpr double entry = 14.25;      // entry fields, result labels, date lists
 inline constexpr double smallButton = 9.75; // "取込", "消去", "本日" beside a field
+inline constexpr double link = 9.75;        // the About box's link
 } // namespace points
 
 } // namespace kalmoren::ui

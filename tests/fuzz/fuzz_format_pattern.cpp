@@ -16,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzedDataProvider input(data, size);
     double value = 0;
     const auto bytes = input.ConsumeBytes<std::uint8_t>(sizeof value);
-    std::memcpy(&value, bytes.data(), bytes.size());
+    if (!bytes.empty())
+        std::memcpy(&value, bytes.data(), bytes.size());
 
     constexpr std::string_view screens[] = {pattern::yield, pattern::price, pattern::count,
                                             pattern::fraction, pattern::period};

@@ -4,9 +4,11 @@
 #include "window_fixture.h"
 
 #include "ui/numeric_field.h"
+#include "ui/svg_picture.h"
 #include "ui/tab_frame.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QComboBox>
 #include <QTest>
 
@@ -135,6 +137,33 @@ TEST_F(AccessibilityTest, ButtonsAreCalledByTheirCaptions)
         EXPECT_EQ(QAccessible::queryAccessibleInterface(find(name))->text(QAccessible::Name),
                   caption)
             << name;
+}
+
+TEST_F(AccessibilityTest, TheTitlePicturesAndTheAboutBoxLinkAreNamed)
+{
+    const auto spoken = [](QWidget* widget, QAccessible::Text kind) {
+        return QAccessible::queryAccessibleInterface(widget)->text(kind);
+    };
+    for (const char* page : {"Picture4", "Picture5", "Picture7"}) {
+        const auto pictures = find(page)->findChildren<kalmoren::ui::SvgPicture*>();
+        ASSERT_EQ(pictures.size(), 1) << page;
+        EXPECT_EQ(spoken(pictures[0], QAccessible::Name), "Kalmoren") << page;
+    }
+
+    window.infoCommand()->trigger();
+    kalmoren::ui::AboutBox* box = aboutBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(spoken(box, QAccessible::Name), "バージョン情報");
+    QStringList pictureNames;
+    for (kalmoren::ui::SvgPicture* picture : box->findChildren<kalmoren::ui::SvgPicture*>())
+        pictureNames.append(spoken(picture, QAccessible::Name));
+    EXPECT_EQ(pictureNames, QStringList({"", "Kalmoren"})) << "the icon only decorates";
+    auto* link = box->findChild<QLabel*>("Label1");
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(spoken(link, QAccessible::Name), KALMOREN_HOME_PAGE);
+    EXPECT_EQ(spoken(link, QAccessible::Description), "ホームページをブラウザで開きます。");
+    EXPECT_EQ(spoken(box->findChild<QWidget*>("Command1"), QAccessible::Name), "OK");
+    box->close();
 }
 
 } // namespace

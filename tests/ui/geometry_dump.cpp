@@ -1,18 +1,23 @@
-// Prints, as JSON, where the main window puts every named control: its place
-// relative to the window in device-independent pixels and the size of its
-// picture in device pixels, with the screen's device pixel ratio. The high-DPI
-// test runs it once per scale factor, each in a process of its own, as Qt
-// reads the factor only when it starts.
+// Prints, as JSON, how the main window and the About box come out on this
+// screen: each window's size, where it puts every named control (relative to
+// the window, in device-independent pixels) and the sizes of their pictures in
+// device pixels, with pictures of the whole window and of each SVG picture box
+// as PNG. The high-DPI test runs it once per scale factor, each in a process
+// of its own, as Qt reads the factor only when a program starts.
 #include "tests/support/fake_services.h"
 #include "ui/app_font.h"
 #include "ui/main_window.h"
+#include "ui/svg_picture.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -25,6 +30,14 @@ QJsonArray asArray(QRect rect)
 QJsonArray asArray(QSize size)
 {
     return {size.width(), size.height()};
+}
+
+QString asPng(const QPixmap& picture)
+{
+    QBuffer png;
+    png.open(QIODevice::WriteOnly);
+    picture.save(&png, "PNG");
+    return QString::fromLatin1(png.data().toBase64());
 }
 
 // Every control with a name of ours (Qt names some of its inner parts "qt_...")
@@ -43,6 +56,18 @@ QJsonObject namedControls(QWidget& window)
     return controls;
 }
 
+QJsonObject describe(QWidget& window)
+{
+    QJsonArray pictures;
+    for (kalmoren::ui::SvgPicture* picture : window.findChildren<kalmoren::ui::SvgPicture*>())
+        pictures.append(asPng(picture->grab()));
+    return {
+        {"size", asArray(window.size())},    {"pixels", asArray(window.grab().size())},
+        {"controls", namedControls(window)}, {"picture", asPng(window.grab())},
+        {"svgPictures", pictures},
+    };
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -54,13 +79,19 @@ int main(int argc, char* argv[])
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         return 1;
+    QJsonObject windows{{"Form1", describe(window)}};
 
-    const QJsonObject geometry{
-        {"devicePixelRatio", window.devicePixelRatioF()},
-        {"window", asArray(window.size())},
-        {"windowPixels", asArray(window.grab().size())},
-        {"controls", namedControls(window)},
-    };
+    window.infoCommand()->trigger();
+    const QWidgetList tops = QApplication::topLevelWidgets();
+    const auto about = std::find_if(tops.cbegin(), tops.cend(), [](const QWidget* top) {
+        return top->objectName() == "Form2" && top->isVisible();
+    });
+    if (about == tops.cend() || !QTest::qWaitForWindowExposed(*about))
+        return 1;
+    windows["Form2"] = describe(**about);
+
+    const QJsonObject geometry{{"devicePixelRatio", window.devicePixelRatioF()},
+                               {"windows", windows}};
     const QByteArray json = QJsonDocument(geometry).toJson();
     std::fwrite(json.constData(), 1, std::size_t(json.size()), stdout);
     return 0;

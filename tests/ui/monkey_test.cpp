@@ -81,14 +81,6 @@ protected:
         return text;
     }
 
-    QWidget* aboutBox() const
-    {
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (top->objectName() == "Form2" && top->isVisible())
-                return top;
-        return nullptr;
-    }
-
     template <class T> QList<T*> visibleOnes() const
     {
         QList<T*> shown;
@@ -243,11 +235,14 @@ protected:
             clickAButton();
         else if (choice < 98)
             switchTab();
-        else
+        else {
             window.infoCommand()->trigger();
+            aboutBoxOpenings += aboutBox() != nullptr;
+        }
     }
 
     int successfulRuns = 0;
+    int aboutBoxOpenings = 0;
     QStringList lastResults;
 
     void checkInvariants(int stepNumber)
@@ -292,10 +287,12 @@ TEST_F(MonkeyTest, RandomEventsKeepEveryInvariant)
             return;
     }
     // The run reached the places worth reaching: results shown, beeps heard,
-    // the program ended (on the fake desktop, where ending changes nothing).
+    // the About box opened, the program ended (on the fake desktop, where
+    // ending changes nothing).
     EXPECT_GT(services.beeps, 0);
     EXPECT_GT(services.quits, 0);
     EXPECT_GT(successfulRuns, steps / 200);
+    EXPECT_GT(aboutBoxOpenings, 0);
 }
 
 } // namespace

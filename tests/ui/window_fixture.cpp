@@ -26,6 +26,15 @@ WindowTest::~WindowTest() {
     watchdog_.stop();
 }
 
+ui::AboutBox* WindowTest::aboutBox() {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        auto* box = qobject_cast<ui::AboutBox*>(top);
+        if (box != nullptr && box->isVisible())
+            return box;
+    }
+    return nullptr;
+}
+
 void WindowTest::showPageOf(const char* name) {
     auto* tabs = find<ui::TabFrame>("SSTab1");
     QWidget* control = find(name);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tests/support/fake_services.h"
+#include "ui/about/about_box.h"
 #include "ui/main_window.h"
 
 #include <QLabel>
@@ -39,6 +40,9 @@ protected:
     }
     QLineEdit* field(const char* name) const { return find<QLineEdit>(name); }
     QLabel* label(const char* name) const { return find<QLabel>(name); }
+
+    // The About box on the screen, or none.
+    static ui::AboutBox* aboutBox();
 
     // Shows the page that holds the named control, as a click on its tab would.
     void showPageOf(const char* name);

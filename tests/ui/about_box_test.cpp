@@ -1,0 +1,237 @@
+#include "window_fixture.h"
+
+#include "ui/about/about_box.h"
+#include "ui/svg_picture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenuBar>
+#include <QPointer>
+#include <QScreen>
+#include <QTest>
+
+using kalmoren::ui::AboutBox;
+using kalmoren::ui::SvgPicture;
+using kalmoren::ui_test::WindowTest;
+
+namespace {
+
+const QColor blue{0x00, 0x00, 0xFF};
+const QColor red{0xFF, 0x00, 0x00};
+
+class AboutBoxTest : public WindowTest {
+protected:
+    // Chooses "バージョン情報" and returns the box that opened.
+    AboutBox* open()
+    {
+        window.infoCommand()->trigger();
+        AboutBox* box = aboutBox();
+        if (box == nullptr)
+            throw std::runtime_error("no About box opened");
+        return box;
+    }
+
+    template <class T = QWidget> static T* in(AboutBox* box, const char* name)
+    {
+        T* control = box->findChild<T*>(name);
+        if (control == nullptr)
+            throw std::runtime_error(std::string("no control named ") + name);
+        return control;
+    }
+
+    static QColor linkColour(AboutBox* box)
+    {
+        return in<QLabel>(box, "Label1")->palette().color(QPalette::WindowText);
+    }
+
+    // The box is gone and the main window is back: enabled and active.
+    void expectClosed(QPointer<AboutBox> box)
+    {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return box.isNull(); })) << "the box is unloaded";
+        EXPECT_EQ(aboutBox(), nullptr);
+        EXPECT_TRUE(window.isEnabled());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }))
+            << "the main window is active again";
+    }
+};
+
+TEST_F(AboutBoxTest, OpensAsATopmostFixedBoxAndDisablesTheWindow)
+{
+    ASSERT_TRUE(window.isEnabled());
+    AboutBox* box = open();
+    EXPECT_FALSE(window.isEnabled());
+    EXPECT_FALSE(window.menuBar()->isEnabled()) << "no second box can be opened";
+    EXPECT_EQ(box->objectName(), "Form2");
+    EXPECT_EQ(box->windowTitle(), "バージョン情報");
+    EXPECT_TRUE(box->isWindow());
+    EXPECT_TRUE(box->isActiveWindow() || QTest::qWaitForWindowActive(box, 1000));
+
+    const Qt::WindowFlags flags = box->windowFlags();
+    EXPECT_EQ(box->windowType(), Qt::Tool) << "not in the task bar";
+    EXPECT_TRUE(flags.testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+
+    // 6015 × 1800 twips at (4725, 3555) on the screen, 15 twips to the pixel.
+    const QPoint screenCorner = window.screen()->geometry().topLeft();
+    EXPECT_EQ(box->geometry(), QRect(screenCorner + QPoint(315, 237), QSize(401, 120)));
+    EXPECT_EQ(box->minimumSize(), box->maximumSize()) << "not resizable";
+}
+
+TEST_F(AboutBoxTest, ShowsItsControlsAtTheirPlaces)
+{
+    AboutBox* box = open();
+    const auto labelWithText = [&](const QString& text) -> QLabel* {
+        for (QLabel* label : box->findChildren<QLabel*>())
+            if (label->text() == text)
+                return label;
+        return nullptr;
+    };
+    QLabel* version = labelWithText("Ver 2.01");
+    ASSERT_NE(version, nullptr);
+    EXPECT_EQ(version->geometry(), QRect(320, 24, 49, 17));
+    EXPECT_EQ(version->font(), QApplication::font()) << "the window's default font";
+
+    auto* link = in<QLabel>(box, "Label1");
+    EXPECT_EQ(link->text(), KALMOREN_HOME_PAGE);
+    EXPECT_EQ(link->parentWidget()->objectName(), "Frame1");
+    EXPECT_EQ(link->geometry(), QRect(32, 8, 193, 17));
+    EXPECT_EQ(link->font().pointSizeF(), 9.75);
+    EXPECT_TRUE(link->font().underline());
+    EXPECT_EQ(link->font().family(), QApplication::font().family());
+    EXPECT_EQ(in(box, "Frame1")->geometry(), QRect(56, 80, 241, 33));
+
+    auto* ok = in<QPushButton>(box, "Command1");
+    EXPECT_EQ(ok->text(), "OK");
+    EXPECT_TRUE(ok->isDefault());
+    EXPECT_EQ(ok->geometry(), QRect(312, 85, 73, 25));
+    // The controls lie on a grey panel inside its sunken border.
+    EXPECT_EQ(ok->parentWidget(), version->parentWidget());
+    EXPECT_EQ(version->parentWidget()->mapTo(box, QPoint(0, 0)), QPoint(2, 2));
+
+    QList<SvgPicture*> pictures = box->findChildren<SvgPicture*>();
+    ASSERT_EQ(pictures.size(), 2);
+    EXPECT_EQ(pictures[0]->geometry(), QRect(16, 8, 33, 33));
+    EXPECT_EQ(pictures[0]->pictureSize(), QSize(32, 32)) << "the icon";
+    EXPECT_EQ(pictures[1]->geometry(), QRect(72, 8, 233, 33));
+    EXPECT_EQ(pictures[1]->pictureSize(), QSize(236, 33)) << "the title picture";
+}
+
+TEST_F(AboutBoxTest, OkEnterAndTheCloseBoxGiveTheWindowBack)
+{
+    const struct {
+        const char* name;
+        void (*close)(AboutBox* box);
+    } ways[] = {
+        {"OK clicked",
+         [](AboutBox* box) {
+             QTest::mouseClick(in<QPushButton>(box, "Command1"), Qt::LeftButton);
+         }},
+        {"Return where the focus is",
+         [](AboutBox* box) {
+             ASSERT_EQ(box->focusWidget(), in(box, "Command1"));
+             QTest::keyClick(box->focusWidget(), Qt::Key_Return);
+         }},
+        {"Enter on the box itself", [](AboutBox* box) { QTest::keyClick(box, Qt::Key_Enter); }},
+        {"the close box", [](AboutBox* box) { box->close(); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        QPointer<AboutBox> box = open();
+        ASSERT_FALSE(window.isEnabled());
+        way.close(box);
+        expectClosed(box);
+    }
+    EXPECT_EQ(services.quits, 0);
+}
+
+TEST_F(AboutBoxTest, EscDoesNothing)
+{
+    AboutBox* box = open();
+    QTest::keyClick(box->focusWidget(), Qt::Key_Escape);
+    QTest::keyClick(box, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_EQ(aboutBox(), box);
+    EXPECT_FALSE(window.isEnabled());
+}
+
+TEST_F(AboutBoxTest, TheWindowCannotEndTheProgramWhileTheBoxIsOpen)
+{
+    QPointer<AboutBox> box = open();
+    window.close();
+    click("Command3");
+    EXPECT_EQ(services.quits, 0);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(aboutBox(), box);
+
+    box->close();
+    expectClosed(box);
+    window.close();
+    EXPECT_EQ(services.quits, 1);
+}
+
+TEST_F(AboutBoxTest, TheLinkIsRedUnderThePointerAndBlueElsewhere)
+{
+    AboutBox* box = open();
+    auto* link = in<QLabel>(box, "Label1");
+    EXPECT_EQ(linkColour(box), blue);
+    const QPoint over = link->rect().center();
+    QEnterEvent enter(over, link->mapTo(box, over), link->mapToGlobal(over));
+    QApplication::sendEvent(link, &enter);
+    EXPECT_EQ(linkColour(box), red);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(link, &leave);
+    EXPECT_EQ(linkColour(box), blue);
+}
+
+TEST_F(AboutBoxTest, OverTheLinkThePointerIsTheHand)
+{
+    AboutBox* box = open();
+    const QCursor cursor = in<QLabel>(box, "Label1")->cursor();
+    EXPECT_EQ(cursor.shape(), Qt::BitmapCursor);
+    EXPECT_EQ(cursor.hotSpot(), QPoint(13, 9));
+    EXPECT_EQ(cursor.pixmap().deviceIndependentSize(), QSizeF(32, 32));
+}
+
+TEST_F(AboutBoxTest, AClickOnTheLinkOpensTheHomePage)
+{
+    AboutBox* box = open();
+    QTest::mouseClick(in(box, "Label1"), Qt::LeftButton);
+    ASSERT_EQ(services.openedUrls.size(), 1u);
+    EXPECT_EQ(services.openedUrls[0], QUrl(KALMOREN_HOME_PAGE));
+    EXPECT_EQ(services.beeps, 0);
+    EXPECT_EQ(aboutBox(), box) << "the box stays open";
+}
+
+TEST_F(AboutBoxTest, WithoutABrowserTheLinkBeepsAndTheProgramGoesOn)
+{
+    services.browserStarts = false;
+    QPointer<AboutBox> box = open();
+    QTest::mouseClick(in(box, "Label1"), Qt::LeftButton);
+    EXPECT_EQ(services.openedUrls.size(), 1u);
+    EXPECT_EQ(services.beeps, 1);
+    EXPECT_EQ(services.quits, 0);
+    EXPECT_EQ(aboutBox(), box);
+    EXPECT_FALSE(window.isEnabled());
+
+    QTest::mouseClick(in<QPushButton>(box, "Command1"), Qt::LeftButton);
+    expectClosed(box);
+}
+
+TEST_F(AboutBoxTest, AReopenedBoxStartsAfresh)
+{
+    QPointer<AboutBox> first = open();
+    QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+    QApplication::sendEvent(in(first, "Label1"), &enter);
+    ASSERT_EQ(linkColour(first), red);
+    first->close();
+    expectClosed(first);
+
+    AboutBox* second = open();
+    EXPECT_EQ(linkColour(second), blue);
+    EXPECT_FALSE(window.isEnabled());
+}
+
+} // namespace

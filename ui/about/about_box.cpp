@@ -1,0 +1,126 @@
+#include "ui/about/about_box.h"
+
+#include "ui/about/link_label.h"
+#include "ui/assets.h"
+#include "ui/page_parts.h"
+#include "ui/page_style.h"
+#include "ui/release_info.h"
+#include "ui/services.h"
+#include "ui/svg_picture.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+namespace kalmoren::ui {
+
+namespace {
+
+constexpr int clientWidth = 6015;
+constexpr int clientHeight = 1800;
+// The client area's place on the screen: fixed, not centred.
+constexpr int screenX = 4725;
+constexpr int screenY = 3555;
+// The grey panel reaches 15 twips below the client area.
+constexpr TwipsRect panelPlace{0, 0, clientWidth, 1815};
+
+constexpr char creditLine[] = "© Kalmoren developers";
+
+// A fixed dialog border with a caption and a close box only. A tool window
+// stays out of the task bar; the hint keeps it above all other windows.
+constexpr Qt::WindowFlags boxFlags = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                     Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                                     Qt::WindowStaysOnTopHint;
+
+QLabel* makeText(QWidget* parent, TwipsRect place, const QString& text)
+{
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(place.pixels());
+    return label;
+}
+
+} // namespace
+
+AboutBox* AboutBox::open(Services& services, QWidget& owner)
+{
+    owner.setEnabled(false);
+    auto* box = new AboutBox(services, owner);
+    const QPoint screenCorner = owner.screen()->geometry().topLeft();
+    box->setGeometry(QRect(screenCorner + pointFromTwips(screenX, screenY), box->size()));
+    box->show();
+    box->activateWindow();
+    return box;
+}
+
+AboutBox::AboutBox(Services& services, QWidget& owner)
+    : QWidget(nullptr, boxFlags), services_(services), owner_(owner)
+{
+    // Not a child of the owner: disabling the owner would disable the box too.
+    setObjectName("Form2");
+    setWindowTitle("バージョン情報");
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(sizeFromTwips(clientWidth, clientHeight));
+    paintBackground(this, Qt::white);
+    placeControls(makeInsetBox(this, panelPlace, colours::form));
+    ok_->setFocus();
+}
+
+void AboutBox::placeControls(QWidget* panel)
+{
+    auto* icon = new SvgPicture(assets::icon, colours::form, panel);
+    icon->setGeometry(TwipsRect{240, 120, 495, 495}.pixels());
+    auto* title = new SvgPicture(assets::aboutTitle, Qt::white, panel);
+    title->setGeometry(TwipsRect{1080, 120, 3495, 495}.pixels());
+    // A screen reader reads the lettering; the icon only decorates.
+    title->setAccessibleName(release::name);
+    makeText(panel, {4800, 360, 735, 255}, QString("Ver ") + release::version);
+    makeText(panel, {1320, 720, 3255, 255}, creditLine);
+    makeEtchedLine(panel, 120, 1080, 5760);
+
+    QWidget* frame = makePanel(panel, {840, 1200, 3615, 495}, colours::form);
+    frame->setObjectName("Frame1");
+    auto* link = new LinkLabel(release::homePage, frame);
+    link->setObjectName("Label1");
+    link->setGeometry(TwipsRect{480, 120, 2895, 255}.pixels());
+    // Read as the address it shows, and what a click on it does.
+    link->setAccessibleDescription("ホームページをブラウザで開きます。");
+    connect(link, &LinkLabel::clicked, this, &AboutBox::openHomePage);
+
+    ok_ = new QPushButton("OK", panel);
+    ok_->setObjectName("Command1");
+    ok_->setGeometry(TwipsRect{4680, 1280, 1095, 375}.pixels());
+    ok_->setDefault(true);
+    connect(ok_, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void AboutBox::openHomePage()
+{
+    // Without a browser the box stays as it is; the beep says nothing opened.
+    if (!services_.openUrl(QUrl(release::homePage)))
+        services_.beep();
+}
+
+void AboutBox::keyPressEvent(QKeyEvent* event)
+{
+    // Enter presses the default button wherever the focus is. Esc falls
+    // through and does nothing: the box has no cancel button.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        ok_->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void AboutBox::closeEvent(QCloseEvent* event)
+{
+    // "OK" and the close box both come here, so both take the same steps in
+    // the same order.
+    owner_.setEnabled(true);
+    event->accept();
+    hide();
+    owner_.activateWindow();
+}
+
+} // namespace kalmoren::ui

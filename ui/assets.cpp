@@ -1,0 +1,48 @@
+#include "ui/assets.h"
+
+#include <QCursor>
+#include <QIcon>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+#include <QSvgRenderer>
+
+namespace kalmoren::ui {
+
+QImage renderSvg(const QString& path, QSize size, double devicePixelRatio)
+{
+    QSvgRenderer renderer(path);
+    if (!renderer.isValid())
+        return {};
+    QImage image(size * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    renderer.render(&painter);
+    painter.end();
+    image.setDevicePixelRatio(devicePixelRatio);
+    return image;
+}
+
+QPixmap renderAsset(const Asset& asset, double devicePixelRatio)
+{
+    return QPixmap::fromImage(renderSvg(asset.path, asset.size, devicePixelRatio));
+}
+
+QIcon programIcon()
+{
+    QIcon icon;
+    // The block pattern sits on a 4-pixel grid: at these sizes its edges fall
+    // on whole pixels.
+    for (const int pixels : {16, 24, 32, 48, 64, 128, 256})
+        icon.addPixmap(QPixmap::fromImage(renderSvg(assets::icon.path, {pixels, pixels}, 1)));
+    return icon;
+}
+
+QCursor handCursor(double devicePixelRatio)
+{
+    // The hot spot is in device-independent pixels, as the asset's size is.
+    return QCursor(renderAsset(assets::handCursor, devicePixelRatio), assets::handHotSpot.x(),
+                   assets::handHotSpot.y());
+}
+
+} // namespace kalmoren::ui
