@@ -85,6 +85,11 @@ void MainWindow::connectImports() {
                                     *longDiscount_->periodField());
 }
 
+AboutBox* MainWindow::aboutBox() const
+{
+    return aboutBox_;
+}
+
 void MainWindow::openAboutBox() {
     aboutBox_ = AboutBox::open(services_, *this);
 }

@@ -34,6 +34,8 @@ public:
     RemainingPeriodPage* remainingPeriodPage() const { return remainingPeriod_; }
     // The menu-bar command that opens the About box.
     QAction* infoCommand() const { return info_; }
+    // The About box that command opened, until the box is gone.
+    AboutBox* aboutBox() const;
 
 protected:
     // The close box ends the program as "終了" does, unless the About box

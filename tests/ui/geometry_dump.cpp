@@ -5,6 +5,7 @@
 // as PNG. The high-DPI test runs it once per scale factor, each in a process
 // of its own, as Qt reads the factor only when a program starts.
 #include "tests/support/fake_services.h"
+#include "ui/about/about_box.h"
 #include "ui/app_font.h"
 #include "ui/main_window.h"
 #include "ui/svg_picture.h"
@@ -17,7 +18,6 @@
 #include <QJsonObject>
 #include <QTest>
 
-#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -82,13 +82,10 @@ int main(int argc, char* argv[])
     QJsonObject windows{{"Form1", describe(window)}};
 
     window.infoCommand()->trigger();
-    const QWidgetList tops = QApplication::topLevelWidgets();
-    const auto about = std::find_if(tops.cbegin(), tops.cend(), [](const QWidget* top) {
-        return top->objectName() == "Form2" && top->isVisible();
-    });
-    if (about == tops.cend() || !QTest::qWaitForWindowExposed(*about))
+    QWidget* about = window.aboutBox();
+    if (about == nullptr || !QTest::qWaitForWindowExposed(about))
         return 1;
-    windows["Form2"] = describe(**about);
+    windows["Form2"] = describe(*about);
 
     const QJsonObject geometry{{"devicePixelRatio", window.devicePixelRatioF()},
                                {"windows", windows}};

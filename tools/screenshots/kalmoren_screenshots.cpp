@@ -1,0 +1,161 @@
+// Makes the README's pictures from the real window: enters each page's worked
+// example through its fields, lists and buttons, checks that the page shows
+// the example's results, and saves the window, and then the About box, as PNG
+// files into the folder given. Run it on the offscreen platform (see
+// scripts/screenshots); it stops with a message when a page shows anything
+// else than the example's results.
+#include "tests/support/fake_services.h"
+#include "ui/about/about_box.h"
+#include "ui/app_font.h"
+#include "ui/main_window.h"
+#include "ui/tab_frame.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Texts = std::vector<std::pair<const char*, QString>>; // control name, text
+
+// A page's worked example: what goes into which control, the button that
+// runs it and what the result labels then show.
+struct Example {
+    const char* file;
+    int tab;
+    Texts fields;
+    Texts lists;
+    const char* run;
+    Texts results;
+};
+
+const Example examples[] = {
+    {"coupon.png",
+     0,
+     {{"txtRate", "2.0"}, {"txtMoneykai", "98.5"}, {"txtMoneyuri", "100"}, {"zanzonkikan", "5"}},
+     {},
+     "Command10",
+     {{"tiyokuri", "2.030"}, {"rimawari", "2.335"}}},
+    {"short-discount.png",
+     1,
+     {{"txtMoneykai1", "9850"},
+      {"zeikinRate1", "18"},
+      {"txtMoneyuri1", "10000"},
+      {"zanzonkikan1", "180"}},
+     {},
+     "Command12",
+     {{"zeibikigo1", "9877.0"}, {"rimawari1", "2.525"}}},
+    {"long-discount.png",
+     2,
+     {{"txtMoneykai2", "9000"}, {"txtMoneyuri2", "10000"}, {"zanzonkikan2", "3"}},
+     {},
+     "Command15",
+     {{"zeibikigo2", "9000.0"}, {"rimawari2", "3.574"}}},
+    {"remaining-period.png",
+     3,
+     {},
+     {{"Combo1", "平成"},
+      {"Combo2", "14"},
+      {"Combo3", "3"},
+      {"Combo4", "21"},
+      {"Combo5", "平成"},
+      {"Combo6", "19"},
+      {"Combo7", "3"},
+      {"Combo8", "20"}},
+     "Command1",
+     {{"nensuu", "4"},
+      {"nisuu", "1,825"},
+      {"nokorinisuu", "364"},
+      {"zanzon", "0.9972602"},
+      {"zanzonkikanText", "4.9972602"}}},
+};
+
+template <class T> T* control(const QWidget& window, const char* name)
+{
+    T* found = window.findChild<T*>(name);
+    if (found == nullptr)
+        throw std::runtime_error(std::string("no control named ") + name);
+    return found;
+}
+
+void save(QWidget& window, const QDir& folder, const char* file)
+{
+    // No caret or focus frame in the picture.
+    if (QWidget* focused = QApplication::focusWidget())
+        focused->clearFocus();
+    if (!window.grab().save(folder.filePath(file)))
+        throw std::runtime_error(std::string("cannot write ") + file);
+}
+
+void enter(kalmoren::ui::MainWindow& window, const Example& example)
+{
+    auto* tabs = control<kalmoren::ui::TabFrame>(window, "SSTab1");
+    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {},
+                      tabs->tabBar()->tabRect(example.tab).center());
+    for (const auto& [name, text] : example.fields) {
+        auto* field = control<QLineEdit>(window, name);
+        field->setFocus();
+        QTest::keyClicks(field, text);
+    }
+    for (const auto& [name, entry] : example.lists) {
+        auto* list = control<QComboBox>(window, name);
+        list->setCurrentIndex(list->findText(entry));
+    }
+    QTest::mouseClick(control<QPushButton>(window, example.run), Qt::LeftButton);
+    for (const auto& [name, expected] : example.results) {
+        const QString shown = control<QLabel>(window, name)->text();
+        if (shown != expected)
+            throw std::runtime_error(std::string(name) + " shows \"" + shown.toStdString() +
+                                     "\", not \"" + expected.toStdString() + "\"");
+    }
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        std::fputs("usage: kalmoren-screenshots FOLDER\n", stderr);
+        return 2;
+    }
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    kalmoren::ui::applyApplicationFont();
+    kalmoren::test_support::FakeServices services;
+    kalmoren::ui::MainWindow window(services);
+    try {
+        if (!folder.mkpath("."))
+            throw std::runtime_error("cannot make the folder");
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window))
+            throw std::runtime_error("the window did not show");
+        for (const Example& example : examples) {
+            enter(window, example);
+            save(window, folder, example.file);
+        }
+        window.infoCommand()->trigger();
+        QWidget* about = window.aboutBox();
+        if (about == nullptr || !QTest::qWaitForWindowExposed(about))
+            throw std::runtime_error("the About box did not show");
+        save(*about, folder, "about.png");
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "kalmoren-screenshots: %s\n", failure.what());
+        return 1;
+    }
+    if (services.beeps != 0) {
+        std::fputs("kalmoren-screenshots: a page beeped\n", stderr);
+        return 1;
+    }
+    return 0;
+}
