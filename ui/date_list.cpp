@@ -1,9 +1,9 @@
 #include "ui/date_list.h"
 
+#include "ui/accessible_interface.h"
+
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
-
-#include <mutex>
 
 namespace kalmoren::ui {
 
@@ -45,21 +45,11 @@ private:
     QComboBox* list() const { return static_cast<QComboBox*>(widget()); }
 };
 
-QAccessibleInterface* dateListInterface(const QString& className, QObject* object)
-{
-    if (className == QLatin1String(DateList::staticMetaObject.className()))
-        return new DateListAccessible(static_cast<DateList*>(object));
-    return nullptr;
-}
-
 } // namespace
 
 DateList::DateList(QWidget* parent) : QComboBox(parent)
 {
-    // Before a screen reader can ask for the first list, so that Qt never
-    // makes and keeps a list interface of its own for one.
-    static std::once_flag installed;
-    std::call_once(installed, [] { QAccessible::installFactory(dateListInterface); });
+    useAccessibleInterface<DateList, DateListAccessible>();
 }
 
 } // namespace kalmoren::ui

@@ -1,12 +1,12 @@
 #include "ui/result_label.h"
 
+#include "ui/accessible_interface.h"
+
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QMenu>
-
-#include <mutex>
 
 namespace kalmoren::ui {
 
@@ -68,21 +68,11 @@ private:
     QString shown() const { return label()->text(); }
 };
 
-QAccessibleInterface* resultInterface(const QString& className, QObject* object)
-{
-    if (className == QLatin1String(ResultLabel::staticMetaObject.className()))
-        return new ResultAccessible(static_cast<ResultLabel*>(object));
-    return nullptr;
-}
-
 } // namespace
 
 ResultLabel::ResultLabel(QWidget* parent) : QLabel(parent)
 {
-    // Before a screen reader can ask for the first result, so that Qt never
-    // makes and keeps a label interface of its own for one.
-    static std::once_flag installed;
-    std::call_once(installed, [] { QAccessible::installFactory(resultInterface); });
+    useAccessibleInterface<ResultLabel, ResultAccessible>();
 }
 
 void ResultLabel::contextMenuEvent(QContextMenuEvent* event)

@@ -64,10 +64,7 @@ protected:
 TEST_F(AccessibilityTest, EveryFieldResultAndListHasANameAndADescription)
 {
     // Results shown, so that a label's text cannot pass for its name.
-    fill({{"txtRate", "2.0"},
-          {"txtMoneykai", "98.5"},
-          {"txtMoneyuri", "100"},
-          {"zanzonkikan", "5"}});
+    enterCouponExample();
     click("Command10");
     ASSERT_EQ(label("rimawari")->text(), "2.335");
 

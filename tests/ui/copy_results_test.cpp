@@ -20,10 +20,7 @@ protected:
     // The coupon page's worked example, run: 2.030 and 2.335.
     void runCouponExample()
     {
-        fill({{"txtRate", "2.0"},
-              {"txtMoneykai", "98.5"},
-              {"txtMoneyuri", "100"},
-              {"zanzonkikan", "5"}});
+        enterCouponExample();
         click("Command10");
         ASSERT_EQ(label("rimawari")->text(), "2.335");
         QApplication::clipboard()->setText("before");

@@ -11,13 +11,6 @@ const char* const results[] = {"tiyokuri", "rimawari"};
 
 class CouponPageTest : public WindowTest {
 protected:
-    // The worked example: coupon 2.0, purchase 98.5, sale 100, 5 years, no tax.
-    void enterWorkedExample() {
-        fill({{"txtRate", "2.0"},
-              {"txtMoneykai", "98.5"},
-              {"txtMoneyuri", "100"},
-              {"zanzonkikan", "5"}});
-    }
     void expectResults(const char* currentYield, const char* yield) {
         EXPECT_EQ(label("tiyokuri")->text(), currentYield);
         EXPECT_EQ(label("rimawari")->text(), yield);
@@ -25,7 +18,7 @@ protected:
 };
 
 TEST_F(CouponPageTest, RunShowsTheWorkedExample) {
-    enterWorkedExample();
+    enterCouponExample();
     click("Command10");
     expectResults("2.030", "2.335");
 
@@ -56,7 +49,7 @@ TEST_F(CouponPageTest, ARunThatCannotGoOnBeepsAndLeavesTheResults) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        enterWorkedExample();
+        enterCouponExample();
         click("Command10");
         expectResults("2.030", "2.335");
         type("txtRate", "3");
@@ -69,7 +62,7 @@ TEST_F(CouponPageTest, ARunThatCannotGoOnBeepsAndLeavesTheResults) {
 }
 
 TEST_F(CouponPageTest, ClearAllEmptiesEveryFieldAndResult) {
-    enterWorkedExample();
+    enterCouponExample();
     type("zeikinRate", "20");
     click("Command10");
     click("Command9");
@@ -81,7 +74,7 @@ TEST_F(CouponPageTest, ClearAllEmptiesEveryFieldAndResult) {
 }
 
 TEST_F(CouponPageTest, ClearPeriodEmptiesThePeriodOnly) {
-    enterWorkedExample();
+    enterCouponExample();
     click("Command10");
     click("Command18");
     EXPECT_EQ(field("zanzonkikan")->text(), "");

@@ -63,4 +63,12 @@ void WindowTest::fill(const std::vector<std::pair<const char*, QString>>& texts)
         type(name, text);
 }
 
+void WindowTest::enterCouponExample()
+{
+    fill({{"txtRate", "2.0"},
+          {"txtMoneykai", "98.5"},
+          {"txtMoneyuri", "100"},
+          {"zanzonkikan", "5"}});
+}
+
 } // namespace kalmoren::ui_test

@@ -52,6 +52,9 @@ protected:
     void type(const char* name, const QString& text);
     // Types each text into its field, in order.
     void fill(const std::vector<std::pair<const char*, QString>>& texts);
+    // Types the coupon page's worked example into its fields: coupon 2.0,
+    // purchase 98.5, sale 100, 5 years, no tax (current yield 2.030, yield 2.335).
+    void enterCouponExample();
 
     FakeServices services;
     ui::MainWindow window{services};
