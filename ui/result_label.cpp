@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMenu>
 
 namespace kalmoren::ui {
@@ -90,6 +91,16 @@ void ResultLabel::contextMenuEvent(QContextMenuEvent* event)
     all->setEnabled(!text().isEmpty());
     connect(all, &QAction::triggered, this, &ResultLabel::selectAll);
     menu->popup(event->globalPos());
+    event->accept();
+}
+
+void ResultLabel::keyPressEvent(QKeyEvent* event)
+{
+    if (event != QKeySequence::Copy) {
+        QLabel::keyPressEvent(event);
+        return;
+    }
+    copySelection();
     event->accept();
 }
 

@@ -18,8 +18,12 @@ public:
 protected:
     // "コピー" and "すべて選択". Qt's labels offer a context menu over links only.
     void contextMenuEvent(QContextMenuEvent* event) override;
+    // Ctrl+C copies as the menu does.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // As plain text, so that a report takes the digits without the label's
+    // font and colours.
     void copySelection();
     void selectAll();
 };

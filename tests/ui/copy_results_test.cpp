@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QTest>
 
 using kalmoren::ui_test::WindowTest;
@@ -63,6 +64,7 @@ TEST_F(CopyResultsTest, CtrlCCopiesASelectedResultExactly)
     EXPECT_EQ(result->selectedText(), "2.335");
     QTest::keyClick(result, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text(), "2.335");
+    EXPECT_FALSE(QApplication::clipboard()->mimeData()->hasHtml()) << "the digits, not the look";
 
     // Still a result: read-only, right-aligned, light yellow, not reached by Tab.
     QTest::keyClicks(result, "9");
