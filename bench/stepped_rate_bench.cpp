@@ -9,14 +9,16 @@ using kalmoren::steppedRateReaching;
 using kalmoren::reference::literalStepping;
 
 // Arguments: the ratio and the years, ×10000 (so 1.1111 is 11111).
-void literalLoop(benchmark::State& state) {
+void literalLoop(benchmark::State& state)
+{
     const double ratio = double(state.range(0)) / 10000;
     const double years = double(state.range(1)) / 10000;
     for (auto _ : state)
         benchmark::DoNotOptimize(literalStepping(ratio, years));
 }
 
-void search(benchmark::State& state) {
+void search(benchmark::State& state)
+{
     const double ratio = double(state.range(0)) / 10000;
     const double years = double(state.range(1)) / 10000;
     for (auto _ : state)

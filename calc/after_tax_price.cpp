@@ -8,7 +8,8 @@ namespace {
 
 // The tax on the gain, rounded to four decimals. Only a rate above 0 counts:
 // unlike the coupon page, a negative rate is ignored, not turned into a rebate.
-std::optional<Money> taxOnGain(Money purchase, Money sale, std::string_view tax) {
+std::optional<Money> taxOnGain(Money purchase, Money sale, std::string_view tax)
+{
     if (!(leadingNumber(tax) > 0))
         return Money{};
     const auto gain = sale - purchase;
@@ -23,7 +24,8 @@ std::optional<Money> taxOnGain(Money purchase, Money sale, std::string_view tax)
 } // namespace
 
 std::optional<std::string> afterTaxPrice(std::string_view purchase, std::string_view sale,
-                                         std::string_view tax) {
+                                         std::string_view tax)
+{
     const auto p = strictMoney(purchase);
     const auto r = strictMoney(sale);
     if (!p || !r)

@@ -7,7 +7,8 @@
 namespace kalmoren {
 
 RunOutcome compoundDiscountYield(std::string_view txtMoneykai2, std::string_view txtMoneyuri2,
-                                 std::string_view zanzonkikan2, std::string_view zeikinRate2) {
+                                 std::string_view zanzonkikan2, std::string_view zeikinRate2)
+{
     // The years are only ever read leniently: "1.2.3" is 1.2 years, not a failure.
     const double years = leadingNumber(zanzonkikan2);
     if (failsDiscountChecks(txtMoneykai2, txtMoneyuri2, zanzonkikan2) || years > 5 || years <= 1)

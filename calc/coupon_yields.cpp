@@ -10,8 +10,7 @@ bool failsCouponChecks(std::string_view rate, std::string_view purchase, std::st
                        std::string_view years)
 {
     return rate.empty() || sale.empty() || purchase.empty() || years.empty() ||
-           leadingNumber(purchase) == 0 || leadingNumber(years) == 0 ||
-           leadingNumber(years) > 20;
+           leadingNumber(purchase) == 0 || leadingNumber(years) == 0 || leadingNumber(years) > 20;
 }
 
 // Any tax text that does not read as 0 changes the coupon, so a negative rate
@@ -44,8 +43,8 @@ RunOutcome couponYields(std::string_view txtRate, std::string_view txtMoneykai,
     const auto purchase = strictNumber(txtMoneykai);
     if (!coupon || !purchase)
         return RunOutcome::failed();
-    const auto currentYield = displayed(percentCutToThreeDecimals(*coupon / *purchase),
-                                        pattern::yield);
+    const auto currentYield =
+        displayed(percentCutToThreeDecimals(*coupon / *purchase), pattern::yield);
     if (!currentYield)
         return RunOutcome::failed();
 

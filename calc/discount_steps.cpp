@@ -6,7 +6,8 @@ namespace kalmoren {
 
 RunOutcome afterTaxPriceAndYield(
     std::string_view purchase, std::string_view sale, std::string_view tax,
-    const std::function<std::optional<std::string>(const YieldPrices&)>& yieldFrom) {
+    const std::function<std::optional<std::string>(const YieldPrices&)>& yieldFrom)
+{
     const auto shown = afterTaxPrice(purchase, sale, tax);
     if (!shown)
         return RunOutcome::failed();

@@ -6,7 +6,8 @@
 namespace kalmoren {
 
 RunOutcome simpleDiscountYield(std::string_view txtMoneykai1, std::string_view txtMoneyuri1,
-                               std::string_view zanzonkikan1, std::string_view zeikinRate1) {
+                               std::string_view zanzonkikan1, std::string_view zeikinRate1)
+{
     if (failsDiscountChecks(txtMoneykai1, txtMoneyuri1, zanzonkikan1) ||
         leadingNumber(zanzonkikan1) > 365)
         return RunOutcome::rejected();

@@ -19,7 +19,8 @@ struct RateRun {
 // Whether adding rateStep to a rate in [2^e, 2^(e+1)) is a rounding tie, whose
 // result then depends on the last bit of the rate. Only [2^-19, 2^-18) ties,
 // and it holds two steps.
-bool stepTiesIn(int e) {
+bool stepTiesIn(int e)
+{
     const double inUnits = std::ldexp(rateStep, 52 - e); // exact: a power-of-two scaling
     return inUnits - std::floor(inUnits) == 0.5;
 }
@@ -30,7 +31,8 @@ bool stepTiesIn(int e) {
 // range (rounded to that range's coarser units) and steps that tie are made
 // one at a time. Some 55 runs take the rate from 0 to where it stops, at
 // 2^34, after about 1.35e16 steps.
-std::vector<RateRun> rateRuns() {
+std::vector<RateRun> rateRuns()
+{
     std::vector<RateRun> runs;
     std::int64_t step = 1;
     double rate = rateStep; // the first step, from 0
@@ -55,14 +57,16 @@ std::vector<RateRun> rateRuns() {
     }
 }
 
-const std::vector<RateRun>& allRateRuns() {
+const std::vector<RateRun>& allRateRuns()
+{
     static const std::vector<RateRun> runs = rateRuns();
     return runs;
 }
 
 } // namespace
 
-double steppedRateAfter(std::int64_t steps) {
+double steppedRateAfter(std::int64_t steps)
+{
     if (steps <= 0)
         return 0;
     const auto& runs = allRateRuns();
@@ -74,7 +78,8 @@ double steppedRateAfter(std::int64_t steps) {
     return run.firstRate + double(steps - run.firstStep) * run.increment;
 }
 
-std::optional<SteppedRate> steppedRateReaching(double ratio, double years) {
+std::optional<SteppedRate> steppedRateReaching(double ratio, double years)
+{
     // The stepping's own test, "power < ratio", with power 0 before the first step.
     if (!(0 < ratio))
         return SteppedRate{};

@@ -30,8 +30,8 @@ PatternShape shapeOf(std::string_view pattern)
 
 std::size_t placeholderCount(std::string_view part)
 {
-    return std::size_t(std::count_if(part.begin(), part.end(),
-                                     [](char c) { return c == '#' || c == '0'; }));
+    return std::size_t(
+        std::count_if(part.begin(), part.end(), [](char c) { return c == '#' || c == '0'; }));
 }
 
 // The magnitude as integer and fraction digits of its 15-significant-digit

@@ -7,11 +7,11 @@ namespace kalmoren {
 
 // The five display patterns of the calculators.
 namespace pattern {
-inline constexpr std::string_view yield = "##0.##0";       // yields, 3 decimals
-inline constexpr std::string_view price = "#####0.#0";     // after-tax prices, 2 decimals
-inline constexpr std::string_view count = "###,##0";       // years and days, grouped
-inline constexpr std::string_view fraction = "0.######0";  // part of a year, 7 decimals
-inline constexpr std::string_view period = "##0.######0";  // remaining years, 7 decimals
+inline constexpr std::string_view yield = "##0.##0";      // yields, 3 decimals
+inline constexpr std::string_view price = "#####0.#0";    // after-tax prices, 2 decimals
+inline constexpr std::string_view count = "###,##0";      // years and days, grouped
+inline constexpr std::string_view fraction = "0.######0"; // part of a year, 7 decimals
+inline constexpr std::string_view period = "##0.######0"; // remaining years, 7 decimals
 } // namespace pattern
 
 // Writes a value through a pattern of "#" and "0" placeholders, an optional

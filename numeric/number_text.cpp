@@ -10,7 +10,10 @@
 namespace kalmoren {
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // A decimal number as read from a text, before rounding to a double:
 // (negative ? -1 : 1) × 0.digits × 10^exponent, with no leading zero digit.

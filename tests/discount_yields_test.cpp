@@ -19,21 +19,24 @@ struct DiscountCase {
     RunOutcome expected;
 };
 
-RunOutcome ok(std::string afterTax, std::string yield) {
+RunOutcome ok(std::string afterTax, std::string yield)
+{
     return RunOutcome::ok({std::move(afterTax), std::move(yield)});
 }
 
 using DiscountYield = RunOutcome (*)(std::string_view, std::string_view, std::string_view,
                                      std::string_view);
 
-void expectOutcomes(DiscountYield yield, std::span<const DiscountCase> cases) {
+void expectOutcomes(DiscountYield yield, std::span<const DiscountCase> cases)
+{
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(yield(c.purchase, c.sale, c.period, c.tax), c.expected);
     }
 }
 
-TEST(AfterTaxPrice, AddsTheTaxOnTheGainAndCutsToTwoDecimals) {
+TEST(AfterTaxPrice, AddsTheTaxOnTheGainAndCutsToTwoDecimals)
+{
     struct Case {
         const char* name;
         const char* purchase;
@@ -69,7 +72,8 @@ TEST(AfterTaxPrice, AddsTheTaxOnTheGainAndCutsToTwoDecimals) {
 
 // Both pages make the same first checks and fail alike after them; a period of
 // 2 suits both (days or years).
-TEST(DiscountYields, ShareTheirFirstChecksAndFailures) {
+TEST(DiscountYields, ShareTheirFirstChecksAndFailures)
+{
     const RunOutcome rejected = RunOutcome::rejected();
     const DiscountCase cases[] = {
         {"empty sale", "99.5", "", "2", "", rejected},
@@ -89,7 +93,8 @@ TEST(DiscountYields, ShareTheirFirstChecksAndFailures) {
         expectOutcomes(yield, cases);
 }
 
-TEST(SimpleDiscountYield, Table) {
+TEST(SimpleDiscountYield, Table)
+{
     const RunOutcome rejected = RunOutcome::rejected();
     const DiscountCase cases[] = {
         {"worked example", "9850", "10000", "180", "18", ok("9877.0", "2.525")},
@@ -112,7 +117,8 @@ TEST(SimpleDiscountYield, Table) {
     expectOutcomes(simpleDiscountYield, cases);
 }
 
-TEST(CompoundDiscountYield, Table) {
+TEST(CompoundDiscountYield, Table)
+{
     const RunOutcome rejected = RunOutcome::rejected();
     const DiscountCase cases[] = {
         {"worked example: 35,745 steps", "9000", "10000", "3", "", ok("9000.0", "3.574")},

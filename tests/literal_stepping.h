@@ -10,7 +10,8 @@ namespace kalmoren::reference {
 // The compound-yield stepping exactly as the desk defines it, one power per
 // step: the reference the fast search is held to. Not inlined, so that the
 // compiler cannot turn pow(x, 2.0) for a constant exponent into x × x.
-[[gnu::noinline]] inline SteppedRate literalStepping(double ratio, double years) {
+[[gnu::noinline]] inline SteppedRate literalStepping(double ratio, double years)
+{
     double power = 0;
     double a = 0;
     std::int64_t steps = 0;

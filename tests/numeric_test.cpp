@@ -20,14 +20,14 @@ TEST(LeadingNumber, ReadsTheLongestNumberAtTheStart)
         double value;
     };
     const Case cases[] = {
-        {"", 0},           {".", 0},           {"-", 0},         {"abc", 0},
-        {"12.", 12},       {".5", 0.5},        {"1.2.3", 1.2},   {"1,234", 1},
-        {"007", 7},        {"1 2", 12},        {"2 .5", 2.5},    {" \t\n-3", -3},
-        {"+4.5x", 4.5},    {"1D2", 100},       {"1d-2", 0.01},   {"2E3", 2000},
-        {"1e", 1},         {"1e+", 1},         {"1ex", 1},       {"0x10", 0},
-        {"&H10", 0},       {"&O17", 0},        {"inf", 0},       {"nan", 0},
-        {"1e400", inf},    {"-1e400", -inf},   {"1e-400", 0},    {"1.5e99999999999999999999", inf},
-        {"12\r", 12},      {"3-4", 3},         {"--5", 0},       {"0.000001", 1e-6},
+        {"", 0},        {".", 0},         {"-", 0},       {"abc", 0},
+        {"12.", 12},    {".5", 0.5},      {"1.2.3", 1.2}, {"1,234", 1},
+        {"007", 7},     {"1 2", 12},      {"2 .5", 2.5},  {" \t\n-3", -3},
+        {"+4.5x", 4.5}, {"1D2", 100},     {"1d-2", 0.01}, {"2E3", 2000},
+        {"1e", 1},      {"1e+", 1},       {"1ex", 1},     {"0x10", 0},
+        {"&H10", 0},    {"&O17", 0},      {"inf", 0},     {"nan", 0},
+        {"1e400", inf}, {"-1e400", -inf}, {"1e-400", 0},  {"1.5e99999999999999999999", inf},
+        {"12\r", 12},   {"3-4", 3},       {"--5", 0},     {"0.000001", 1e-6},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -50,14 +50,16 @@ TEST(StrictNumber, ConvertsTheWholeTextOrFails)
         std::optional<double> value;
     };
     const Case cases[] = {
-        {"1,234", 1234},  {"12.", 12},      {".5", 0.5},     {" 5\t", 5},
-        {"-1.5", -1.5},   {"+2", 2},        {"1e3", 1000},   {"1E-2", 0.01},
-        {"1,234,567.25", 1234567.25},       {"1,2", 12},     {"1e-310", 1e-310},
-        {"", {}},         {".", {}},        {"1.2.3", {}},   {"12a", {}},
-        {"1,,2", {}},     {",1", {}},       {"1,", {}},      {"1.2,3", {}},
-        {"1D2", {}},      {"1e", {}},       {"e5", {}},      {"1 2", {}},
-        {"1e400", {}},    {"-1e400", {}},   {"inf", {}},     {"0x10", {}},
-        {" ", {}},        {"--1", {}},      {"1\n", {}},
+        {"1,234", 1234}, {"12.", 12},        {".5", 0.5},
+        {" 5\t", 5},     {"-1.5", -1.5},     {"+2", 2},
+        {"1e3", 1000},   {"1E-2", 0.01},     {"1,234,567.25", 1234567.25},
+        {"1,2", 12},     {"1e-310", 1e-310}, {"", {}},
+        {".", {}},       {"1.2.3", {}},      {"12a", {}},
+        {"1,,2", {}},    {",1", {}},         {"1,", {}},
+        {"1.2,3", {}},   {"1D2", {}},        {"1e", {}},
+        {"e5", {}},      {"1 2", {}},        {"1e400", {}},
+        {"-1e400", {}},  {"inf", {}},        {"0x10", {}},
+        {" ", {}},       {"--1", {}},        {"1\n", {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -118,8 +120,14 @@ TEST(MoneyArithmetic, IsExactOrReportsOverflow)
 }
 
 // Prices never meet doubles or each other by multiplication.
-template <class A, class B> constexpr bool canMultiply = requires(A a, B b) { a* b; };
-template <class A, class B> constexpr bool canAdd = requires(A a, B b) { a + b; };
+template <class A, class B> constexpr bool canMultiply = requires(A a, B b)
+{
+    a* b;
+};
+template <class A, class B> constexpr bool canAdd = requires(A a, B b)
+{
+    a + b;
+};
 static_assert(canMultiply<Money, int>);
 static_assert(!canMultiply<Money, Money>);
 static_assert(!canMultiply<Money, double>);

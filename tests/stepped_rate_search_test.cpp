@@ -16,14 +16,16 @@ using reference::literalStepping;
 
 namespace {
 
-std::string hex(double x) {
+std::string hex(double x)
+{
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%a", x);
     return buffer;
 }
 
 // The first step whose rate reaches `rate` (the rates only grow).
-std::int64_t firstStepReaching(double rate) {
+std::int64_t firstStepReaching(double rate)
+{
     std::int64_t below = 0;
     std::int64_t at = std::int64_t{1} << 60;
     while (at - below > 1) {
@@ -33,7 +35,8 @@ std::int64_t firstStepReaching(double rate) {
     return at;
 }
 
-TEST(SteppedRate, IsTheLiteralAccumulation) {
+TEST(SteppedRate, IsTheLiteralAccumulation)
+{
     double a = 0;
     for (std::int64_t k = 1; k <= 3'000'000; ++k) { // up to a rate of 3
         a = a + rateStep;
@@ -44,7 +47,8 @@ TEST(SteppedRate, IsTheLiteralAccumulation) {
 // Far out, where the literal sum cannot be made, every sampled step must still
 // be its predecessor plus 0.000001: around each power of two (where the rounded
 // increment changes) and at random steps in between.
-TEST(SteppedRate, EachStepAddsTheStepInDoubles) {
+TEST(SteppedRate, EachStepAddsTheStepInDoubles)
+{
     const auto stepsAddUpAround = [](std::int64_t k) -> ::testing::AssertionResult {
         for (std::int64_t j = std::max<std::int64_t>(k - 3, 0); j <= k + 3; ++j)
             if (steppedRateAfter(j) + rateStep != steppedRateAfter(j + 1))
@@ -60,7 +64,8 @@ TEST(SteppedRate, EachStepAddsTheStepInDoubles) {
         ASSERT_TRUE(stepsAddUpAround(anyStep(random)));
 }
 
-TEST(SteppedRate, StopsGrowingAt2To34) {
+TEST(SteppedRate, StopsGrowingAt2To34)
+{
     const std::int64_t lastGrowth = firstStepReaching(0x1p34);
     // Counted by a separate walk over the exponent ranges in exact rationals.
     EXPECT_EQ(lastGrowth, 13'479'631'349'059'639);
@@ -70,7 +75,8 @@ TEST(SteppedRate, StopsGrowingAt2To34) {
     EXPECT_EQ(steppedRateAfter(std::numeric_limits<std::int64_t>::max()), 0x1p34);
 }
 
-TEST(SteppedRateSearch, StopsWhereTheLiteralSteppingStops) {
+TEST(SteppedRateSearch, StopsWhereTheLiteralSteppingStops)
+{
     struct Case {
         const char* name;
         double ratio;
@@ -102,7 +108,8 @@ TEST(SteppedRateSearch, StopsWhereTheLiteralSteppingStops) {
 // literal stepping. Most stop within 30,000 steps, to keep the run short;
 // some cover the whole range, and many sit exactly on a step's power, where
 // "<" against "<=" and any slip in the accumulated rate would show.
-TEST(SteppedRateSearch, AgreesWithTheLiteralStepping) {
+TEST(SteppedRateSearch, AgreesWithTheLiteralStepping)
+{
     std::mt19937_64 random(0x4b616c6d);
     std::uniform_real_distribution<double> unit(0, 1);
     // Years as the page reads them: a few decimals, or any double in (1, 5].

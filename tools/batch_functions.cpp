@@ -39,7 +39,8 @@ double hexFloatArgument(std::string_view text)
         format = std::chars_format::hex;
     }
     double value = 0;
-    const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), value, format);
+    const auto [end, error] =
+        std::from_chars(rest.data(), rest.data() + rest.size(), value, format);
     if (rest.empty() || error != std::errc() || end != rest.data() + rest.size())
         throw std::invalid_argument("not a hex-float number: " + std::string(text));
     return negative ? -value : value;
@@ -82,18 +83,18 @@ const std::vector<BatchFunction>& batchFunctions()
         {"toMoney", 1,
          [](Args a) {
              const auto money = toMoney(hexFloatArgument(a[0]));
-             return money ? RunOutcome::ok({std::to_string(money->count())})
-                          : RunOutcome::failed();
+             return money ? RunOutcome::ok({std::to_string(money->count())}) : RunOutcome::failed();
          }},
         {"formatPattern", 2,
          [](Args a) {
              const std::string text = formatPattern(hexFloatArgument(a[0]), a[1]);
              return text.empty() ? RunOutcome::failed() : RunOutcome::ok({text});
          }},
-        {"couponYields", 5,
-         [](Args a) { return couponYields(a[0], a[1], a[2], a[3], a[4]); }},
+        {"couponYields", 5, [](Args a) { return couponYields(a[0], a[1], a[2], a[3], a[4]); }},
         {"eraDateText", 4,
-         [](Args a) { return RunOutcome::ok({eraDateText({a[0], a[1], a[2], a[3]})}); }},
+         [](Args a) {
+             return RunOutcome::ok({eraDateText({a[0], a[1], a[2], a[3]})});
+         }},
         {"remainingPeriod", 8,
          [](Args a) {
              return remainingPeriod({a[0], a[1], a[2], a[3]}, {a[4], a[5], a[6], a[7]});

@@ -5,7 +5,8 @@
 
 namespace kalmoren::ui {
 
-void applyApplicationFont() {
+void applyApplicationFont()
+{
     QFont font = QApplication::font();
     // IPAPGothic has the metrics the window was laid out for; asked for by name,
     // since fontconfig would otherwise pick a Latin font or the fixed-pitch

@@ -54,7 +54,8 @@ const QString yieldTip = "応募者、最終、所有期間利回りの何れか
 
 } // namespace
 
-CouponPage::CouponPage(Services& services, QWidget* parent) : PageFrame(services, look, parent) {
+CouponPage::CouponPage(Services& services, QWidget* parent) : PageFrame(services, look, parent)
+{
     placeInputs();
     placeResults();
     chainFocus({txtRate_, txtMoneykai_, txtMoneyuri_, zanzonkikan_, zeikinRate_});
@@ -64,7 +65,8 @@ CouponPage::CouponPage(Services& services, QWidget* parent) : PageFrame(services
     connect(clearPeriod_, &QPushButton::clicked, this, &CouponPage::clearPeriod);
 }
 
-void CouponPage::placeInputs() {
+void CouponPage::placeInputs()
+{
     QWidget* page = canvas();
     makePanel(page, {120, 120, 6135, 3375}, colours::inputPanel);
     makePanel(page, {360, 2040, 5655, 615}, colours::periodStrip, periodLabelTip);
@@ -85,13 +87,14 @@ void CouponPage::placeInputs() {
     const RowWords taxRate = placeLabels(page, {2880, "税率", 615, "％", 375, red, tips::taxRate});
     zeikinRate_ = makeField(page, "zeikinRate", fieldX, 2880, 7, taxRate, tips::taxRate);
 
-    import_ = makeButton(page, "Command17", {4320, 2160, 735, 375}, "取込",
-                         tips::importPeriod, points::smallButton);
+    import_ = makeButton(page, "Command17", {4320, 2160, 735, 375}, "取込", tips::importPeriod,
+                         points::smallButton);
     clearPeriod_ = makeButton(page, "Command18", {5160, 2160, 735, 375}, "消去",
                               "残存期間を消去出来る", points::smallButton);
 }
 
-void CouponPage::placeResults() {
+void CouponPage::placeResults()
+{
     QWidget* page = canvas();
     makePanel(page, {120, 3600, 6135, 1455}, colours::inputPanel);
     makePanel(page, {360, 3720, 5655, 1215}, colours::resultPanel);
@@ -104,14 +107,16 @@ void CouponPage::placeResults() {
     rimawari_ = makeResult(page, "rimawari", fieldX, 4440, yield, yieldTip);
 }
 
-void CouponPage::run() {
+void CouponPage::run()
+{
     const auto text = [](const NumericField* field) { return field->text().toStdString(); };
     showOutcome(couponYields(text(txtRate_), text(txtMoneykai_), text(txtMoneyuri_),
                              text(zanzonkikan_), text(zeikinRate_)),
                 {tiyokuri_, rimawari_});
 }
 
-void CouponPage::clearAll() {
+void CouponPage::clearAll()
+{
     txtRate_->putText({});
     txtMoneykai_->putText({});
     txtMoneyuri_->putText({});
@@ -121,7 +126,8 @@ void CouponPage::clearAll() {
     zeikinRate_->putText({});
 }
 
-void CouponPage::clearPeriod() {
+void CouponPage::clearPeriod()
+{
     zanzonkikan_->putText({});
 }
 

@@ -5,7 +5,8 @@
 
 namespace kalmoren::ui {
 
-bool lacksDisplay(std::string_view qpaPlatform, bool hasX11Display, bool hasWaylandDisplay) {
+bool lacksDisplay(std::string_view qpaPlatform, bool hasX11Display, bool hasWaylandDisplay)
+{
     // The variable may list fallbacks ("wayland;xcb"); platforms such as
     // offscreen, minimal or vnc need no display of the session.
     const bool x11 = qpaPlatform.empty() || qpaPlatform.find("xcb") != std::string_view::npos;
@@ -16,7 +17,8 @@ bool lacksDisplay(std::string_view qpaPlatform, bool hasX11Display, bool hasWayl
     return !(x11 && hasX11Display) && !(wayland && hasWaylandDisplay);
 }
 
-bool environmentLacksDisplay() {
+bool environmentLacksDisplay()
+{
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     return lacksDisplay(std::string_view(platform.constData(), platform.size()),
                         !qEnvironmentVariableIsEmpty("DISPLAY"),

@@ -9,7 +9,8 @@
 
 #include <cstdio>
 
-int main(int argc, char* argv[]) {
+int main(int argc, char* argv[])
+{
     using namespace kalmoren::ui;
 
     // Without a screen Qt would only fail with a plugin error; say what to do.

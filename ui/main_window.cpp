@@ -36,7 +36,8 @@ MainWindow::MainWindow(Services& services, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint),
-      services_(services) {
+      services_(services)
+{
     setObjectName("Form1");
     setWindowTitle(release::name);
 
@@ -70,11 +71,13 @@ MainWindow::MainWindow(Services& services, QWidget* parent)
     coupon_->firstField()->setFocus();
 }
 
-MainWindow::~MainWindow() {
+MainWindow::~MainWindow()
+{
     delete aboutBox_;
 }
 
-void MainWindow::connectImports() {
+void MainWindow::connectImports()
+{
     using Result = RemainingPeriodPage::Result;
     remainingPeriod_->connectImport(coupon_->importButton(), Result::years,
                                     *coupon_->periodField());
@@ -90,18 +93,21 @@ AboutBox* MainWindow::aboutBox() const
     return aboutBox_;
 }
 
-void MainWindow::openAboutBox() {
+void MainWindow::openAboutBox()
+{
     aboutBox_ = AboutBox::open(services_, *this);
 }
 
-void MainWindow::showCentred() {
+void MainWindow::showCentred()
+{
     adjustSize();
     const QRect screenArea = screen()->availableGeometry();
     move(screenArea.center() - rect().center());
     show();
 }
 
-void MainWindow::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event)
+{
     if (!isEnabled()) {
         event->ignore();
         return;

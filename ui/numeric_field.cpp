@@ -9,17 +9,20 @@ namespace kalmoren::ui {
 
 namespace {
 
-bool isFieldCharacter(QChar c) {
+bool isFieldCharacter(QChar c)
+{
     return (c >= u'0' && c <= u'9') || c == u'.';
 }
 
-bool isFieldText(QStringView text) {
+bool isFieldText(QStringView text)
+{
     return std::all_of(text.cbegin(), text.cend(), isFieldCharacter);
 }
 
 // Ctrl with a printable key gives a control character (Ctrl+C is 0x03), which
 // the filter discards like any other character that is not a digit or point.
-bool deliversCharacter(const QKeyEvent& event) {
+bool deliversCharacter(const QKeyEvent& event)
+{
     const bool controlCharacter = event.modifiers().testFlag(Qt::ControlModifier) &&
                                   event.key() >= Qt::Key_Space && event.key() <= Qt::Key_AsciiTilde;
     return controlCharacter || !event.text().isEmpty();
@@ -27,7 +30,8 @@ bool deliversCharacter(const QKeyEvent& event) {
 
 } // namespace
 
-QStringView insertedPart(const QString& before, const QString& after) {
+QStringView insertedPart(const QString& before, const QString& after)
+{
     const qsizetype shorter = std::min(before.size(), after.size());
     qsizetype start = 0;
     while (start < shorter && before[start] == after[start])
@@ -39,14 +43,16 @@ QStringView insertedPart(const QString& before, const QString& after) {
     return QStringView(after).mid(start, after.size() - start - end);
 }
 
-QValidator::State EditValidator::validate(QString& text, int&) const {
+QValidator::State EditValidator::validate(QString& text, int&) const
+{
     const QStringView inserted = insertedPart(before_, text);
     if (inserted.isEmpty())
         return Acceptable;
     return text.size() <= limit_ && isFieldText(inserted) ? Acceptable : Invalid;
 }
 
-QString narrowDigits(const QString& text) {
+QString narrowDigits(const QString& text)
+{
     QString narrow = text;
     for (QChar& c : narrow) {
         if (c >= u'０' && c <= u'９')
@@ -57,7 +63,8 @@ QString narrowDigits(const QString& text) {
     return narrow;
 }
 
-NumericField::NumericField(int limit, QWidget* parent) : QLineEdit(parent), validator_(limit) {
+NumericField::NumericField(int limit, QWidget* parent) : QLineEdit(parent), validator_(limit)
+{
     // No QLineEdit::setMaxLength: it would cut a long paste to fit instead of
     // refusing it, and cut the program's own texts too. The validator holds
     // the limit, and learns each text the field takes.
@@ -66,7 +73,8 @@ NumericField::NumericField(int limit, QWidget* parent) : QLineEdit(parent), vali
     setAlignment(Qt::AlignRight);
 }
 
-void NumericField::putText(const QString& text) {
+void NumericField::putText(const QString& text)
+{
     // Without the validator the text goes in as it is, and the field counts it
     // as valid: the user's next edit is judged on its own.
     setValidator(nullptr);
@@ -74,11 +82,13 @@ void NumericField::putText(const QString& text) {
     setValidator(&validator_);
 }
 
-void NumericField::acceptText(const QString& text) {
+void NumericField::acceptText(const QString& text)
+{
     validator_.setTextBefore(text);
 }
 
-void NumericField::keyPressEvent(QKeyEvent* event) {
+void NumericField::keyPressEvent(QKeyEvent* event)
+{
     if (event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace) {
         clear();
         return;
@@ -95,7 +105,8 @@ void NumericField::keyPressEvent(QKeyEvent* event) {
         insert(typed); // the validator still holds the length limit
 }
 
-void NumericField::inputMethodEvent(QInputMethodEvent* event) {
+void NumericField::inputMethodEvent(QInputMethodEvent* event)
+{
     // Japanese users often type with the input method on: "１２．５" is 12.5.
     const QString committed = narrowDigits(event->commitString());
     if (committed == event->commitString()) {

@@ -27,7 +27,8 @@ public:
     using QWidget::QWidget;
 
 protected:
-    bool event(QEvent* event) override {
+    bool event(QEvent* event) override
+    {
         if (event->type() == QEvent::ToolTip &&
             childAt(static_cast<QHelpEvent*>(event)->pos()) != nullptr) {
             QToolTip::hideText();
@@ -40,7 +41,8 @@ protected:
 } // namespace
 
 PageFrame::PageFrame(Services& services, const PageLook& look, QWidget* parent)
-    : QFrame(parent), services_(services), canvas_(new PageBackground(this)) {
+    : QFrame(parent), services_(services), canvas_(new PageBackground(this))
+{
     setObjectName(look.containerName);
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     paintBackground(canvas_, colours::page);
@@ -61,16 +63,19 @@ PageFrame::PageFrame(Services& services, const PageLook& look, QWidget* parent)
         makeTitleImage(canvas_)->setGeometry(titlePlace.pixels());
 }
 
-void PageFrame::resizeEvent(QResizeEvent* event) {
+void PageFrame::resizeEvent(QResizeEvent* event)
+{
     QFrame::resizeEvent(event);
     fitInsideBorder(this, canvas_);
 }
 
-void PageFrame::exitProgram() {
+void PageFrame::exitProgram()
+{
     services_.quit();
 }
 
-void PageFrame::showOutcome(const RunOutcome& outcome, std::initializer_list<QLabel*> labels) {
+void PageFrame::showOutcome(const RunOutcome& outcome, std::initializer_list<QLabel*> labels)
+{
     if (!outcome.isOk()) {
         services_.beep();
         return;

@@ -22,12 +22,14 @@ constexpr int rowLabelHeight = 255;
 
 class Outline final : public QWidget {
 public:
-    Outline(QWidget* parent, const QColor& colour) : QWidget(parent), colour_(colour) {
+    Outline(QWidget* parent, const QColor& colour) : QWidget(parent), colour_(colour)
+    {
         setAttribute(Qt::WA_TransparentForMouseEvents);
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override {
+    void paintEvent(QPaintEvent*) override
+    {
         QPainter painter(this);
         painter.setPen(colour_);
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
@@ -39,27 +41,31 @@ private:
 
 } // namespace
 
-QFont fontOfSize(double points) {
+QFont fontOfSize(double points)
+{
     // Only the size is set, so the family comes from the application font.
     QFont font;
     font.setPointSizeF(points);
     return font;
 }
 
-void paintBackground(QWidget* widget, const QColor& colour) {
+void paintBackground(QWidget* widget, const QColor& colour)
+{
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, colour);
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
 }
 
-void setTextColour(QWidget* widget, const QColor& colour) {
+void setTextColour(QWidget* widget, const QColor& colour)
+{
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, colour);
     widget->setPalette(palette);
 }
 
-QWidget* makePanel(QWidget* parent, TwipsRect place, const QColor& colour, const QString& tooltip) {
+QWidget* makePanel(QWidget* parent, TwipsRect place, const QColor& colour, const QString& tooltip)
+{
     auto* panel = new QWidget(parent);
     panel->setGeometry(place.pixels());
     paintBackground(panel, colour);
@@ -67,18 +73,21 @@ QWidget* makePanel(QWidget* parent, TwipsRect place, const QColor& colour, const
     return panel;
 }
 
-void makeEtchedLine(QWidget* parent, int x, int y, int length) {
+void makeEtchedLine(QWidget* parent, int x, int y, int length)
+{
     const QPalette& palette = parent->palette();
     makePanel(parent, {x, y, length, twipsPerPixel}, palette.color(QPalette::Dark));
     makePanel(parent, {x, y + twipsPerPixel, length, twipsPerPixel},
               palette.color(QPalette::Light));
 }
 
-void fitInsideBorder(QFrame* frame, QWidget* client) {
+void fitInsideBorder(QFrame* frame, QWidget* client)
+{
     client->setGeometry(frame->contentsRect());
 }
 
-QWidget* makeInsetBox(QWidget* parent, TwipsRect place, const QColor& colour) {
+QWidget* makeInsetBox(QWidget* parent, TwipsRect place, const QColor& colour)
+{
     auto* box = new QFrame(parent);
     box->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     box->setGeometry(place.pixels());
@@ -89,7 +98,8 @@ QWidget* makeInsetBox(QWidget* parent, TwipsRect place, const QColor& colour) {
 }
 
 QLabel* makeCaption(QWidget* parent, TwipsRect place, const QString& text, const QColor& colour,
-                    const QString& tooltip) {
+                    const QString& tooltip)
+{
     auto* label = new QLabel(text, parent);
     label->setGeometry(place.pixels());
     label->setFont(fontOfSize(points::caption));
@@ -100,7 +110,8 @@ QLabel* makeCaption(QWidget* parent, TwipsRect place, const QString& text, const
 }
 
 QLabel* makeRowLabel(QWidget* parent, int x, int fieldY, int width, const QString& text,
-                     const QColor& colour, const QString& tooltip) {
+                     const QColor& colour, const QString& tooltip)
+{
     return makeCaption(parent, {x, fieldY + rowLabelDrop, width, rowLabelHeight}, text, colour,
                        tooltip);
 }
@@ -143,7 +154,8 @@ NumericField* makeField(QWidget* parent, const char* name, int x, int y, int max
 }
 
 QPushButton* makeButton(QWidget* parent, const char* name, TwipsRect place, const QString& caption,
-                        const QString& tooltip, double points, std::optional<QColor> face) {
+                        const QString& tooltip, double points, std::optional<QColor> face)
+{
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(name);
     button->setGeometry(place.pixels());
@@ -158,13 +170,15 @@ QPushButton* makeButton(QWidget* parent, const char* name, TwipsRect place, cons
     return button;
 }
 
-QWidget* makeOutline(QWidget* parent, TwipsRect place, const QColor& colour) {
+QWidget* makeOutline(QWidget* parent, TwipsRect place, const QColor& colour)
+{
     auto* outline = new Outline(parent, colour);
     outline->setGeometry(place.pixels());
     return outline;
 }
 
-void chainFocus(std::initializer_list<QWidget*> fields) {
+void chainFocus(std::initializer_list<QWidget*> fields)
+{
     for (auto field = fields.begin(); field + 1 < fields.end(); ++field)
         QWidget::setTabOrder(*field, *(field + 1));
 }

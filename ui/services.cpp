@@ -6,21 +6,25 @@
 
 namespace kalmoren::ui {
 
-void DesktopServices::beep() {
+void DesktopServices::beep()
+{
     QApplication::beep();
 }
 
 // exit() rather than quit(): quit() first asks every window whether it may
 // close, and the program must end without asking.
-void DesktopServices::quit() {
+void DesktopServices::quit()
+{
     QCoreApplication::exit(0);
 }
 
-bool DesktopServices::openUrl(const QUrl& url) {
+bool DesktopServices::openUrl(const QUrl& url)
+{
     return QDesktopServices::openUrl(url);
 }
 
-std::chrono::year_month_day DesktopServices::today() const {
+std::chrono::year_month_day DesktopServices::today() const
+{
     const QDate date = QDate::currentDate();
     return std::chrono::year{date.year()} /
            std::chrono::month{static_cast<unsigned>(date.month())} /

@@ -29,7 +29,8 @@ protected:
 
 } // namespace
 
-TabFrame::TabFrame(QWidget* parent) : QWidget(parent), bar_(new EvenTabBar(this)) {
+TabFrame::TabFrame(QWidget* parent) : QWidget(parent), bar_(new EvenTabBar(this))
+{
     bar_->setFont(fontOfSize(points::caption));
     bar_->setDrawBase(false);
     bar_->setUsesScrollButtons(false);
@@ -37,7 +38,8 @@ TabFrame::TabFrame(QWidget* parent) : QWidget(parent), bar_(new EvenTabBar(this)
     connect(bar_, &QTabBar::currentChanged, this, &TabFrame::showPage);
 }
 
-void TabFrame::addPage(const QString& caption, QWidget* page) {
+void TabFrame::addPage(const QString& caption, QWidget* page)
+{
     page->setParent(this);
     page->setGeometry(pagePlace.pixels());
     pages_.push_back(page);
@@ -45,16 +47,19 @@ void TabFrame::addPage(const QString& caption, QWidget* page) {
     showPage(bar_->currentIndex());
 }
 
-void TabFrame::showPage(int index) {
+void TabFrame::showPage(int index)
+{
     for (std::size_t i = 0; i < pages_.size(); ++i)
         pages_[i]->setVisible(static_cast<int>(i) == index);
 }
 
-void TabFrame::resizeEvent(QResizeEvent*) {
+void TabFrame::resizeEvent(QResizeEvent*)
+{
     bar_->setGeometry(0, 0, width(), pixels(tabRowHeight));
 }
 
-void TabFrame::paintEvent(QPaintEvent*) {
+void TabFrame::paintEvent(QPaintEvent*)
+{
     QStylePainter painter(this);
     QStyleOptionTabWidgetFrame body;
     body.initFrom(this);

@@ -11,21 +11,25 @@ namespace kalmoren::ui {
 inline constexpr int twipsPerPixel = 15;
 
 // Nearest pixel; every measurement is non-negative.
-constexpr int pixels(int twips) {
+constexpr int pixels(int twips)
+{
     return (twips + twipsPerPixel / 2) / twipsPerPixel;
 }
 
-inline QPoint pointFromTwips(int x, int y) {
+inline QPoint pointFromTwips(int x, int y)
+{
     return {pixels(x), pixels(y)};
 }
 
-inline QSize sizeFromTwips(int width, int height) {
+inline QSize sizeFromTwips(int width, int height)
+{
     return {pixels(width), pixels(height)};
 }
 
 // Each edge is rounded on its own, so controls that touch in twips touch on the
 // screen too.
-inline QRect rectFromTwips(int x, int y, int width, int height) {
+inline QRect rectFromTwips(int x, int y, int width, int height)
+{
     return QRect(pointFromTwips(x, y), pointFromTwips(x + width, y + height) - QPoint(1, 1));
 }
 

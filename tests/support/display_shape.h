@@ -7,7 +7,8 @@ namespace kalmoren::test_support {
 
 inline bool allDigits(std::string_view s)
 {
-    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return !s.empty() &&
+           std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // Digits with a "," before every group of three from the right: "1,825".

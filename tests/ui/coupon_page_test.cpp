@@ -11,13 +11,15 @@ const char* const results[] = {"tiyokuri", "rimawari"};
 
 class CouponPageTest : public WindowTest {
 protected:
-    void expectResults(const char* currentYield, const char* yield) {
+    void expectResults(const char* currentYield, const char* yield)
+    {
         EXPECT_EQ(label("tiyokuri")->text(), currentYield);
         EXPECT_EQ(label("rimawari")->text(), yield);
     }
 };
 
-TEST_F(CouponPageTest, RunShowsTheWorkedExample) {
+TEST_F(CouponPageTest, RunShowsTheWorkedExample)
+{
     enterCouponExample();
     click("Command10");
     expectResults("2.030", "2.335");
@@ -28,13 +30,15 @@ TEST_F(CouponPageTest, RunShowsTheWorkedExample) {
     EXPECT_EQ(services.beeps, 0);
 }
 
-TEST_F(CouponPageTest, AnEmptyPageBeepsAndShowsNothing) {
+TEST_F(CouponPageTest, AnEmptyPageBeepsAndShowsNothing)
+{
     click("Command10");
     EXPECT_EQ(services.beeps, 1);
     expectResults("", "");
 }
 
-TEST_F(CouponPageTest, ARunThatCannotGoOnBeepsAndLeavesTheResults) {
+TEST_F(CouponPageTest, ARunThatCannotGoOnBeepsAndLeavesTheResults)
+{
     const struct {
         const char* name;
         const char* field;
@@ -61,7 +65,8 @@ TEST_F(CouponPageTest, ARunThatCannotGoOnBeepsAndLeavesTheResults) {
     }
 }
 
-TEST_F(CouponPageTest, ClearAllEmptiesEveryFieldAndResult) {
+TEST_F(CouponPageTest, ClearAllEmptiesEveryFieldAndResult)
+{
     enterCouponExample();
     type("zeikinRate", "20");
     click("Command10");
@@ -73,7 +78,8 @@ TEST_F(CouponPageTest, ClearAllEmptiesEveryFieldAndResult) {
     EXPECT_EQ(services.beeps, 0);
 }
 
-TEST_F(CouponPageTest, ClearPeriodEmptiesThePeriodOnly) {
+TEST_F(CouponPageTest, ClearPeriodEmptiesThePeriodOnly)
+{
     enterCouponExample();
     click("Command10");
     click("Command18");
@@ -84,7 +90,8 @@ TEST_F(CouponPageTest, ClearPeriodEmptiesThePeriodOnly) {
     expectResults("2.030", "2.335");
 }
 
-TEST_F(CouponPageTest, FocusStartsInTheCouponAndTabRunsDownThePage) {
+TEST_F(CouponPageTest, FocusStartsInTheCouponAndTabRunsDownThePage)
+{
     ASSERT_TRUE(window.isActiveWindow());
     EXPECT_EQ(QApplication::focusWidget(), field("txtRate"));
     for (const char* next : {"txtMoneykai", "txtMoneyuri", "zanzonkikan", "zeikinRate"}) {
@@ -97,7 +104,8 @@ TEST_F(CouponPageTest, FocusStartsInTheCouponAndTabRunsDownThePage) {
         EXPECT_FALSE(find(name)->focusPolicy() & Qt::TabFocus) << name;
 }
 
-TEST_F(CouponPageTest, TooltipsAreTheDeskTexts) {
+TEST_F(CouponPageTest, TooltipsAreTheDeskTexts)
+{
     const QString periodField =
         "直接入力出来ます。計算入力する場合は、残存期間のタブをクリックすれば、"
         "求める事が出来る。取込ボタンを押せば、ここへ表示されます。";

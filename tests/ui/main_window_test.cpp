@@ -32,7 +32,8 @@ const Page pages[] = {
 
 using MainWindowTest = WindowTest;
 
-TEST_F(MainWindowTest, EveryNamedControlIsFoundByItsName) {
+TEST_F(MainWindowTest, EveryNamedControlIsFoundByItsName)
+{
     EXPECT_EQ(window.objectName(), "Form1");
     EXPECT_EQ(window.windowTitle(), "Kalmoren");
     const char* const names[] = {
@@ -50,7 +51,8 @@ TEST_F(MainWindowTest, EveryNamedControlIsFoundByItsName) {
     EXPECT_EQ(info->menu(), nullptr) << "a command on the bar, no drop-down";
 }
 
-TEST_F(MainWindowTest, EachTabShowsItsOwnPageOnly) {
+TEST_F(MainWindowTest, EachTabShowsItsOwnPageOnly)
+{
     auto* tabs = find<TabFrame>("SSTab1");
     ASSERT_EQ(tabs->tabBar()->count(), 4);
     EXPECT_EQ(tabs->currentIndex(), 0);
@@ -65,7 +67,8 @@ TEST_F(MainWindowTest, EachTabShowsItsOwnPageOnly) {
     }
 }
 
-TEST_F(MainWindowTest, PagesKeepTheirTextsWhileHidden) {
+TEST_F(MainWindowTest, PagesKeepTheirTextsWhileHidden)
+{
     type("txtRate", "2.0");
     showPageOf("Command8");
     showPageOf("txtRate");
@@ -73,7 +76,8 @@ TEST_F(MainWindowTest, PagesKeepTheirTextsWhileHidden) {
 }
 
 // Twips become pixels at 15 to one, each edge rounded to the nearest.
-TEST_F(MainWindowTest, TheWindowHasTheLaidOutGeometry) {
+TEST_F(MainWindowTest, TheWindowHasTheLaidOutGeometry)
+{
     EXPECT_EQ(window.centralWidget()->size(), QSize(597, 382));
     EXPECT_EQ(window.minimumSize(), window.maximumSize()) << "not resizable";
     EXPECT_EQ(find("SSTab1")->geometry(), QRect(0, 2, 598, 381));
@@ -86,7 +90,8 @@ TEST_F(MainWindowTest, TheWindowHasTheLaidOutGeometry) {
     EXPECT_EQ(find("Command10")->geometry(), QRect(461, 280, 81, 25));
 }
 
-TEST_F(MainWindowTest, TheBackgroundNamesThePagePurpose) {
+TEST_F(MainWindowTest, TheBackgroundNamesThePagePurpose)
+{
     for (const Page& page : pages) {
         SCOPED_TRACE(page.container);
         showPageOf(page.container);
@@ -99,7 +104,8 @@ TEST_F(MainWindowTest, TheBackgroundNamesThePagePurpose) {
     }
 }
 
-TEST_F(MainWindowTest, ATooltiplessPanelShowsNoPageTooltip) {
+TEST_F(MainWindowTest, ATooltiplessPanelShowsNoPageTooltip)
+{
     auto* container = find<QFrame>("Picture4");
     QWidget* background = container->childAt(container->contentsRect().topLeft() + QPoint(4, 4));
     // The tooltip shown when the pointer rests at the point of the background.
@@ -124,7 +130,8 @@ TEST_F(MainWindowTest, ATooltiplessPanelShowsNoPageTooltip) {
     QToolTip::hideText();
 }
 
-TEST_F(MainWindowTest, EveryExitButtonEndsTheProgram) {
+TEST_F(MainWindowTest, EveryExitButtonEndsTheProgram)
+{
     for (const Page& page : pages) {
         SCOPED_TRACE(page.exit);
         const int quitsBefore = services.quits;
@@ -133,12 +140,14 @@ TEST_F(MainWindowTest, EveryExitButtonEndsTheProgram) {
     }
 }
 
-TEST_F(MainWindowTest, TheCloseBoxEndsTheProgram) {
+TEST_F(MainWindowTest, TheCloseBoxEndsTheProgram)
+{
     window.close();
     EXPECT_EQ(services.quits, 1);
 }
 
-TEST(DisplayCheck, TellsWhenNoScreenCanBeReached) {
+TEST(DisplayCheck, TellsWhenNoScreenCanBeReached)
+{
     const struct {
         const char* platform;
         bool x11;

@@ -44,11 +44,11 @@ struct ResultRule {
 };
 
 constexpr ResultRule resultRules[] = {
-    {"tiyokuri", pattern::yield},       {"rimawari", pattern::yield},
-    {"zeibikigo1", pattern::price},     {"rimawari1", pattern::yield},
-    {"zeibikigo2", pattern::price},     {"rimawari2", pattern::yield},
-    {"nensuu", pattern::count},         {"nisuu", pattern::count},
-    {"nokorinisuu", pattern::count},    {"zanzon", pattern::fraction},
+    {"tiyokuri", pattern::yield},         {"rimawari", pattern::yield},
+    {"zeibikigo1", pattern::price},       {"rimawari1", pattern::yield},
+    {"zeibikigo2", pattern::price},       {"rimawari2", pattern::yield},
+    {"nensuu", pattern::count},           {"nisuu", pattern::count},
+    {"nokorinisuu", pattern::count},      {"zanzon", pattern::fraction},
     {"zanzonkikanText", pattern::period},
 };
 
@@ -72,7 +72,10 @@ protected:
     {
         return std::uniform_int_distribution<std::size_t>(0, count - 1)(random);
     }
-    template <class T> T* pickOf(const QList<T*>& list) { return list[qsizetype(pick(list.size()))]; }
+    template <class T> T* pickOf(const QList<T*>& list)
+    {
+        return list[qsizetype(pick(list.size()))];
+    }
     QString randomText(const QString& alphabet, std::size_t maxLength)
     {
         QString text;
@@ -142,8 +145,8 @@ protected:
         const auto lists = visibleOnes<QComboBox>();
         if (lists.isEmpty())
             return;
-        static const Qt::Key keys[] = {Qt::Key_Down, Qt::Key_Up,   Qt::Key_Home, Qt::Key_End,
-                                       Qt::Key_PageDown, Qt::Key_1, Qt::Key_2};
+        static const Qt::Key keys[] = {Qt::Key_Down,     Qt::Key_Up, Qt::Key_Home, Qt::Key_End,
+                                       Qt::Key_PageDown, Qt::Key_1,  Qt::Key_2};
         QTest::keyClick(pickOf(lists), keys[pick(std::size(keys))]);
     }
 

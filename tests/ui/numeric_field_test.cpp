@@ -17,7 +17,8 @@ namespace {
 class NumericFieldTest : public WindowTest {
 protected:
     // Pastes the clipboard text by the field's context menu, as a user would.
-    void pasteByContextMenu(QLineEdit* target) {
+    void pasteByContextMenu(QLineEdit* target)
+    {
         QContextMenuEvent request(QContextMenuEvent::Keyboard, target->rect().center(),
                                   target->mapToGlobal(target->rect().center()));
         QApplication::sendEvent(target, &request);
@@ -33,10 +34,12 @@ protected:
         (*paste)->trigger();
         menu->close();
     }
-    void pasteByShiftInsert(QLineEdit* target) {
+    void pasteByShiftInsert(QLineEdit* target)
+    {
         QTest::keyClick(target, Qt::Key_Insert, Qt::ShiftModifier);
     }
-    void commit(QLineEdit* target, const QString& text) {
+    void commit(QLineEdit* target, const QString& text)
+    {
         QInputMethodEvent event;
         event.setCommitString(text);
         QApplication::sendEvent(target, &event);
@@ -53,7 +56,8 @@ struct InputCase {
     const char* expected;
 };
 
-TEST_F(NumericFieldTest, TypingTakesDigitsAndPointsOnlyUpToTheLimit) {
+TEST_F(NumericFieldTest, TypingTakesDigitsAndPointsOnlyUpToTheLimit)
+{
     const InputCase cases[] = {
         {"digits and a point", "txtRate", "", "12.5", "12.5"},
         {"a second point", "txtRate", "12.5", ".", "12.5."},
@@ -76,7 +80,8 @@ TEST_F(NumericFieldTest, TypingTakesDigitsAndPointsOnlyUpToTheLimit) {
     }
 }
 
-TEST_F(NumericFieldTest, BackspaceAndDeleteEmptyTheWholeField) {
+TEST_F(NumericFieldTest, BackspaceAndDeleteEmptyTheWholeField)
+{
     for (const Qt::Key key : {Qt::Key_Backspace, Qt::Key_Delete}) {
         for (const int cursor : {0, 2, 4}) {
             SCOPED_TRACE(testing::Message() << "key " << key << " at " << cursor);
@@ -88,7 +93,8 @@ TEST_F(NumericFieldTest, BackspaceAndDeleteEmptyTheWholeField) {
     }
 }
 
-TEST_F(NumericFieldTest, CopyCutPasteShortcutsAndEnterDoNothing) {
+TEST_F(NumericFieldTest, CopyCutPasteShortcutsAndEnterDoNothing)
+{
     QApplication::clipboard()->setText("99");
     type("txtMoneykai", "98.5");
     QLineEdit* target = field("txtMoneykai");
@@ -105,7 +111,8 @@ TEST_F(NumericFieldTest, CopyCutPasteShortcutsAndEnterDoNothing) {
     }
 }
 
-TEST_F(NumericFieldTest, APasteIsTakenWholeOrRefusedWhole) {
+TEST_F(NumericFieldTest, APasteIsTakenWholeOrRefusedWhole)
+{
     const InputCase cases[] = {
         {"a price", "txtMoneykai", "", "98.5", "98.5"},
         {"digits after digits", "txtMoneyuri", "123", "456", "123456"},
@@ -132,7 +139,8 @@ TEST_F(NumericFieldTest, APasteIsTakenWholeOrRefusedWhole) {
     }
 }
 
-TEST_F(NumericFieldTest, InputMethodDigitsComeInAsAscii) {
+TEST_F(NumericFieldTest, InputMethodDigitsComeInAsAscii)
+{
     const InputCase cases[] = {
         {"full-width digits and point", "txtRate", "", "１２．５", "12.5"},
         {"after typed digits", "txtMoneykai", "98", "．５", "98.5"},
@@ -151,7 +159,8 @@ TEST_F(NumericFieldTest, InputMethodDigitsComeInAsAscii) {
 
 // The program's own texts go in whole; the user's edits after them are
 // judged on what they put in.
-TEST_F(NumericFieldTest, ProgramTextsBypassTheFilterAndTheLimit) {
+TEST_F(NumericFieldTest, ProgramTextsBypassTheFilterAndTheLimit)
+{
     NumericField period(10);
     period.putText("100.9972602");
     EXPECT_EQ(period.text(), "100.9972602");
@@ -170,7 +179,8 @@ TEST_F(NumericFieldTest, ProgramTextsBypassTheFilterAndTheLimit) {
     EXPECT_EQ(days.text(), "1,8250") << "a bad paste is still refused";
 }
 
-TEST(InsertedPart, IsWhatAnEditPutIn) {
+TEST(InsertedPart, IsWhatAnEditPutIn)
+{
     const struct {
         const char* before;
         const char* after;

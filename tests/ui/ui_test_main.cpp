@@ -4,7 +4,8 @@
 
 #include <gtest/gtest.h>
 
-int main(int argc, char* argv[]) {
+int main(int argc, char* argv[])
+{
     // Offscreen unless the caller picks a platform: to watch the tests under a
     // real X server, run this binary with QT_QPA_PLATFORM=xcb.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

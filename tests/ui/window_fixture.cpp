@@ -7,7 +7,8 @@
 
 namespace kalmoren::ui_test {
 
-WindowTest::WindowTest() {
+WindowTest::WindowTest()
+{
     watchdog_.callOnTimeout([] {
         if (QWidget* modal = QApplication::activeModalWidget()) {
             ADD_FAILURE() << "a modal window opened: " << modal->windowTitle().toStdString();
@@ -22,11 +23,13 @@ WindowTest::WindowTest() {
     static_cast<void>(QTest::qWaitForWindowActive(&window, 1000));
 }
 
-WindowTest::~WindowTest() {
+WindowTest::~WindowTest()
+{
     watchdog_.stop();
 }
 
-ui::AboutBox* WindowTest::aboutBox() {
+ui::AboutBox* WindowTest::aboutBox()
+{
     for (QWidget* top : QApplication::topLevelWidgets()) {
         auto* box = qobject_cast<ui::AboutBox*>(top);
         if (box != nullptr && box->isVisible())
@@ -35,7 +38,8 @@ ui::AboutBox* WindowTest::aboutBox() {
     return nullptr;
 }
 
-void WindowTest::showPageOf(const char* name) {
+void WindowTest::showPageOf(const char* name)
+{
     auto* tabs = find<ui::TabFrame>("SSTab1");
     QWidget* control = find(name);
     for (int tab = 0; tab < tabs->tabBar()->count(); ++tab) {
@@ -47,18 +51,21 @@ void WindowTest::showPageOf(const char* name) {
     throw std::runtime_error(std::string("no page shows ") + name);
 }
 
-void WindowTest::click(const char* name) {
+void WindowTest::click(const char* name)
+{
     showPageOf(name);
     QTest::mouseClick(find<QPushButton>(name), Qt::LeftButton);
 }
 
-void WindowTest::type(const char* name, const QString& text) {
+void WindowTest::type(const char* name, const QString& text)
+{
     QLineEdit* target = field(name);
     QTest::keyClick(target, Qt::Key_Backspace);
     QTest::keyClicks(target, text);
 }
 
-void WindowTest::fill(const std::vector<std::pair<const char*, QString>>& texts) {
+void WindowTest::fill(const std::vector<std::pair<const char*, QString>>& texts)
+{
     for (const auto& [name, text] : texts)
         type(name, text);
 }

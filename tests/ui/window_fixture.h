@@ -16,7 +16,8 @@
 #include <vector>
 
 // Failures show texts as texts.
-inline void PrintTo(const QString& text, std::ostream* out) {
+inline void PrintTo(const QString& text, std::ostream* out)
+{
     *out << '"' << text.toStdString() << '"';
 }
 
@@ -32,7 +33,8 @@ protected:
     WindowTest();
     ~WindowTest() override;
 
-    template <class T = QWidget> T* find(const char* name) const {
+    template <class T = QWidget> T* find(const char* name) const
+    {
         T* control = window.findChild<T*>(name);
         if (control == nullptr)
             throw std::runtime_error(std::string("no control named ") + name);
