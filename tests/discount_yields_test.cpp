@@ -53,7 +53,7 @@ TEST(AfterTaxPrice, AddsTheTaxOnTheGainAndCutsToTwoDecimals)
         {"cut, not rounded", "99.555", "100", "", "99.55"},
         // As a double, 9524.05 × 100 is 952404.999… and would cut to 9524.04.
         {"cut in money, not in doubles", "9524.05", "9784.8", "", "9524.05"},
-        // The tax part 0.099995 rounds to 0.1000 before the cut (99.599995 would give 99.59).
+        // The tax of 0.099995 rounds to 0.1000 before the cut (99.599995 would give 99.59).
         {"tax part rounded to four decimals first", "99.5", "100", "19.999", "99.60"},
         {"a loss lowers the price", "100", "90", "20", "98.0"},
         {"zero", "1", "0", "100", "0.0"},
