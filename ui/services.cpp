@@ -1,7 +1,8 @@
 #include "ui/services.h"
 
+#include "calc/local_today.h"
+
 #include <QApplication>
-#include <QDate>
 #include <QDesktopServices>
 
 namespace kalmoren::ui {
@@ -25,10 +26,7 @@ bool DesktopServices::openUrl(const QUrl& url)
 
 std::chrono::year_month_day DesktopServices::today() const
 {
-    const QDate date = QDate::currentDate();
-    return std::chrono::year{date.year()} /
-           std::chrono::month{static_cast<unsigned>(date.month())} /
-           std::chrono::day{static_cast<unsigned>(date.day())};
+    return localToday();
 }
 
 } // namespace kalmoren::ui
