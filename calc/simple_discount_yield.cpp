@@ -24,8 +24,8 @@ RunOutcome simpleDiscountYield(std::string_view txtMoneykai1, std::string_view t
                                      double y = toDouble(*gain) * perYear;
                                      y = y * 100;
                                      y = y / toDouble(prices.afterTax);
-                                     return displayed(
-                                         y, pattern::yield); // rounded by the display, not cut
+                                     // Rounded by the display, not cut.
+                                     return displayed(y, pattern::yield);
                                  });
 }
 

@@ -109,9 +109,9 @@ void CouponPage::placeResults()
 
 void CouponPage::run()
 {
-    const auto text = [](const NumericField* field) { return field->text().toStdString(); };
-    showOutcome(couponYields(text(txtRate_), text(txtMoneykai_), text(txtMoneyuri_),
-                             text(zanzonkikan_), text(zeikinRate_)),
+    showOutcome(couponYields(txtRate_->calculationText(), txtMoneykai_->calculationText(),
+                             txtMoneyuri_->calculationText(), zanzonkikan_->calculationText(),
+                             zeikinRate_->calculationText()),
                 {tiyokuri_, rimawari_});
 }
 

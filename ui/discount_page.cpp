@@ -160,12 +160,11 @@ void DiscountPage::placeResult(const DiscountPageLook& look)
 
 void DiscountPage::run()
 {
-    const auto text = [](const NumericField* field) { return field->text().toStdString(); };
     // The compound search runs to its end here, before the window sees another
     // event: it answers in microseconds (see steppedRateReaching).
-    showOutcome(
-        calculate_(text(txtMoneykai_), text(txtMoneyuri_), text(zanzonkikan_), text(zeikinRate_)),
-        {zeibikigo_, rimawari_});
+    showOutcome(calculate_(txtMoneykai_->calculationText(), txtMoneyuri_->calculationText(),
+                           zanzonkikan_->calculationText(), zeikinRate_->calculationText()),
+                {zeibikigo_, rimawari_});
 }
 
 void DiscountPage::clearAll()

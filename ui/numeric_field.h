@@ -3,6 +3,8 @@
 #include <QLineEdit>
 #include <QValidator>
 
+#include <string>
+
 namespace kalmoren::ui {
 
 // Judges each edit by the user against the text before it: a typed character,
@@ -35,6 +37,9 @@ class NumericField final : public QLineEdit {
 
 public:
     explicit NumericField(int limit, QWidget* parent = nullptr);
+
+    // The text as the calculations take it.
+    std::string calculationText() const { return text().toStdString(); }
 
     // Puts the program's own text in, character for character: neither the
     // character filter nor the length limit applies (an imported "1,825" keeps
