@@ -1,10 +1,11 @@
 #include "ui/coupon_page.h"
 
-#include "calc/coupon_yields.h"
+#include "rules/bond_pages.h"
 #include "ui/field_tips.h"
 #include "ui/numeric_field.h"
 #include "ui/page_parts.h"
 #include "ui/page_style.h"
+#include "ui/services.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -109,10 +110,19 @@ void CouponPage::placeResults()
 
 void CouponPage::run()
 {
-    showOutcome(couponYields(txtRate_->calculationText(), txtMoneykai_->calculationText(),
-                             txtMoneyuri_->calculationText(), zanzonkikan_->calculationText(),
-                             zeikinRate_->calculationText()),
-                {tiyokuri_, rimawari_});
+    const auto results = runCouponPage({
+        .couponRate = txtRate_->calculationText(),
+        .purchasePrice = txtMoneykai_->calculationText(),
+        .salePrice = txtMoneyuri_->calculationText(),
+        .years = zanzonkikan_->calculationText(),
+        .taxRate = zeikinRate_->calculationText(),
+    });
+    if (!results) {
+        services().beep();
+        return;
+    }
+    tiyokuri_->setText(QString::fromStdString(results->currentYield));
+    rimawari_->setText(QString::fromStdString(results->yield));
 }
 
 void CouponPage::clearAll()

@@ -4,6 +4,7 @@
 #include "ui/numeric_field.h"
 #include "ui/page_parts.h"
 #include "ui/page_style.h"
+#include "ui/services.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -70,7 +71,7 @@ RowWords placeRowLabels(QWidget* parent, int fieldY, const RowLabel& caption, co
 } // namespace
 
 DiscountPage::DiscountPage(Services& services, const DiscountPageLook& look, QWidget* parent)
-    : PageFrame(services, look.frame, parent), calculate_(look.calculate)
+    : PageFrame(services, look.frame, parent), run_(look.run)
 {
     placeInputs(look);
     placeResult(look);
@@ -160,11 +161,18 @@ void DiscountPage::placeResult(const DiscountPageLook& look)
 
 void DiscountPage::run()
 {
-    // The compound search runs to its end here, before the window sees another
-    // event: it answers in microseconds (see steppedRateReaching).
-    showOutcome(calculate_(txtMoneykai_->calculationText(), txtMoneyuri_->calculationText(),
-                           zanzonkikan_->calculationText(), zeikinRate_->calculationText()),
-                {zeibikigo_, rimawari_});
+    const auto results = run_({
+        .purchasePrice = txtMoneykai_->calculationText(),
+        .taxRate = zeikinRate_->calculationText(),
+        .salePrice = txtMoneyuri_->calculationText(),
+        .period = zanzonkikan_->calculationText(),
+    });
+    if (!results) {
+        services().beep();
+        return;
+    }
+    zeibikigo_->setText(QString::fromStdString(results->afterTaxPrice));
+    rimawari_->setText(QString::fromStdString(results->yield));
 }
 
 void DiscountPage::clearAll()

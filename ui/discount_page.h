@@ -1,12 +1,12 @@
 #pragma once
 
-#include "calc/run_outcome.h"
+#include "rules/bond_pages.h"
 #include "ui/page_frame.h"
 #include "ui/twips.h"
 
 #include <QString>
 
-#include <string_view>
+#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -16,10 +16,9 @@ namespace kalmoren::ui {
 class NumericField;
 class Services;
 
-// The calculation behind a discount page's "実行": purchase price, sale price,
-// remaining period and tax rate in; the after-tax price and the yield out.
-using DiscountCalculation = RunOutcome (*)(std::string_view purchase, std::string_view sale,
-                                           std::string_view period, std::string_view taxRate);
+// The run behind a discount page's "実行": purchase price, tax rate, sale price
+// and remaining period in; the after-tax price and the yield out.
+using DiscountRun = std::optional<DiscountResults> (*)(const DiscountFields& fields);
 
 // What sets one discount-bond page apart from the other: the names of its
 // controls, how it takes the remaining period (days or years), a few tooltips,
@@ -45,7 +44,7 @@ struct DiscountPageLook {
     // its parts in the margin above and left of the panel.
     TwipsRect cornerOutline;
     bool taxRateFirst; // Tab starts at the tax rate, not the purchase price
-    DiscountCalculation calculate;
+    DiscountRun run;
 };
 
 // The layout and commands that the two discount-bond pages share: the purchase,
@@ -73,7 +72,7 @@ private:
     void clearAll();    // "消去" of the button column
     void clearPeriod(); // "消去" beside the period
 
-    DiscountCalculation calculate_;
+    DiscountRun run_;
     NumericField* txtMoneykai_;
     NumericField* zeikinRate_;
     QLabel* zeibikigo_;

@@ -1,6 +1,6 @@
 #include "ui/long_discount_page.h"
 
-#include "calc/compound_discount_yield.h"
+#include "rules/bond_pages.h"
 #include "ui/field_tips.h"
 
 namespace kalmoren::ui {
@@ -35,7 +35,7 @@ const DiscountPageLook look{
     // Unlike the short-term page, Tab starts at the tax rate although the
     // purchase price stands above it.
     .taxRateFirst = true,
-    .calculate = compoundDiscountYield,
+    .run = runLongDiscountPage,
 };
 
 } // namespace

@@ -1,7 +1,5 @@
 #include "ui/remaining_period_page.h"
 
-#include "calc/remaining_period.h"
-#include "numeric/number_text.h"
 #include "ui/numeric_field.h"
 #include "ui/page_parts.h"
 #include "ui/page_style.h"
@@ -111,21 +109,29 @@ void RemainingPeriodPage::placeResults()
                                    {480, 4560, 975, 255}, 1800, 4440, 3960, black, periodTip);
 }
 
-void RemainingPeriodPage::connectImport(QPushButton* button, Result result, NumericField& field)
+void RemainingPeriodPage::connectImport(QPushButton* button, BondPage page, NumericField& field)
 {
-    const QLabel* source = result == Result::days ? nisuu_ : zanzonkikanText_;
-    connect(button, &QPushButton::clicked, this,
-            [this, source, &field] { importInto(*source, field); });
+    connect(button, &QPushButton::clicked, this, [this, page, &field] { importInto(page, field); });
 }
 
-void RemainingPeriodPage::importInto(const QLabel& source, NumericField& target)
+void RemainingPeriodPage::importInto(BondPage page, NumericField& target)
 {
-    // Nothing run yet, or equal dates: no period for a bond page to work with.
-    if (leadingNumber(source.text().toStdString()) == 0) {
+    if (const auto period = importedPeriod(page, shownResults()))
+        target.putText(QString::fromStdString(*period));
+    else
         services().beep();
-        return;
-    }
-    target.putText(source.text());
+}
+
+PeriodResults RemainingPeriodPage::shownResults() const
+{
+    const auto text = [](const QLabel* label) { return label->text().toStdString(); };
+    return {
+        .days = text(nisuu_),
+        .wholeYears = text(nensuu_),
+        .daysLeft = text(nokorinisuu_),
+        .fractionOfYear = text(zanzon_),
+        .remainingYears = text(zanzonkikanText_),
+    };
 }
 
 void RemainingPeriodPage::run()
@@ -133,8 +139,16 @@ void RemainingPeriodPage::run()
     // Emptied before the dates are checked, so a rejected run leaves no
     // result of earlier dates behind.
     emptyResults();
-    showOutcome(remainingPeriod(start_.date(), end_.date()),
-                {nensuu_, nisuu_, nokorinisuu_, zanzon_, zanzonkikanText_});
+    const auto results = runRemainingPeriodPage({.start = start_.date(), .end = end_.date()});
+    if (!results) {
+        services().beep();
+        return;
+    }
+    nensuu_->setText(QString::fromStdString(results->wholeYears));
+    nisuu_->setText(QString::fromStdString(results->days));
+    nokorinisuu_->setText(QString::fromStdString(results->daysLeft));
+    zanzon_->setText(QString::fromStdString(results->fractionOfYear));
+    zanzonkikanText_->setText(QString::fromStdString(results->remainingYears));
 }
 
 void RemainingPeriodPage::clearAll()
@@ -150,7 +164,8 @@ void RemainingPeriodPage::emptyResults()
     nisuu_->clear();
     nokorinisuu_->clear();
     zanzon_->clear();
-    couponPeriod_.putText({});
+    if (emptiedWithPeriodResults(BondPage::coupon))
+        couponPeriod_.putText({});
     zanzonkikanText_->clear();
 }
 

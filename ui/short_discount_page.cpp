@@ -1,6 +1,6 @@
 #include "ui/short_discount_page.h"
 
-#include "calc/simple_discount_yield.h"
+#include "rules/bond_pages.h"
 #include "ui/field_tips.h"
 
 namespace kalmoren::ui {
@@ -33,7 +33,7 @@ const DiscountPageLook look{
     .yieldTip = "利回り(単利)が表示されます。",
     .cornerOutline = {0, 0, 3615, 615},
     .taxRateFirst = false,
-    .calculate = simpleDiscountYield,
+    .run = runShortDiscountPage,
 };
 
 } // namespace
