@@ -25,14 +25,14 @@ using DiscountRun = std::optional<DiscountResults> (*)(const DiscountFields& fie
 // where Tab starts and the yield it calculates.
 struct DiscountPageLook {
     PageLook frame;
-    const char* purchaseName; // "txtMoneykai1"
-    const char* taxRateName;  // "zeikinRate1"
-    const char* afterTaxName; // "zeibikigo1"
-    const char* saleName;     // "txtMoneyuri1"
-    int saleLength;           // the sale price field's typing limit
-    const char* periodName;   // "zanzonkikan1"
-    const char* yieldName;    // "rimawari1"
-    const char* importName;   // "取込" beside the period
+    const char* purchasePriceName; // "txtMoneykai1"
+    const char* taxRateName;       // "zeikinRate1"
+    const char* afterTaxPriceName; // "zeibikigo1"
+    const char* salePriceName;     // "txtMoneyuri1"
+    int salePriceLength;           // the sale price field's typing limit
+    const char* periodName;        // "zanzonkikan1"
+    const char* yieldName;         // "rimawari1"
+    const char* importName;        // "取込" beside the period
     const char* clearPeriodName;
     QString periodCaption; // "日数"
     QString periodUnit;    // "日"
@@ -55,7 +55,7 @@ class DiscountPage : public PageFrame {
 
 public:
     // The remaining-period field, which "取込" fills from the remaining-period page.
-    NumericField* periodField() const { return zanzonkikan_; }
+    NumericField* periodField() const { return period_; }
     // "取込", whose action belongs to the remaining-period page.
     QPushButton* importButton() const { return import_; }
 
@@ -73,14 +73,14 @@ private:
     void clearPeriod(); // "消去" beside the period
 
     DiscountRun run_;
-    NumericField* txtMoneykai_;
-    NumericField* zeikinRate_;
-    QLabel* zeibikigo_;
-    NumericField* txtMoneyuri_;
-    NumericField* zanzonkikan_;
+    NumericField* purchasePrice_;
+    NumericField* taxRate_;
+    QLabel* afterTaxPrice_;
+    NumericField* salePrice_;
+    NumericField* period_;
     QPushButton* import_;
     QPushButton* clearPeriod_;
-    QLabel* rimawari_;
+    QLabel* yield_;
 };
 
 } // namespace kalmoren::ui

@@ -96,17 +96,17 @@ void RemainingPeriodPage::placeResults()
     // Captions and units are black on the pink strips, red elsewhere.
     const QColor black = colours::onPink;
     const QColor red = colours::onBlueOrOlive;
-    nisuu_ = placeResult(page, "nisuu", {"日数", "日"}, {480, 1920, 735, 255}, 1800, 1800, 3960,
-                         black, daysTip);
-    nensuu_ = placeResult(page, "nensuu", {"年数", "年"}, {480, 2520, 855, 255}, 1800, 2400, 3960,
-                          red, yearsTip);
+    days_ = placeResult(page, "nisuu", {"日数", "日"}, {480, 1920, 735, 255}, 1800, 1800, 3960,
+                        black, daysTip);
+    wholeYears_ = placeResult(page, "nensuu", {"年数", "年"}, {480, 2520, 855, 255}, 1800, 2400,
+                              3960, red, yearsTip);
     // Left of the inset box, 120 above the top of its result.
-    nokorinisuu_ = placeResult(page, "nokorinisuu", {"残り日数", "日"}, {480, 2880, 975, 255}, 3120,
-                               3000, 5280, red, daysLeftTip);
-    zanzon_ = placeResult(page, "zanzon", {"年に変換", "年"}, {2040, 3720, 975, 255}, 3120, 3600,
-                          5280, red, fractionTip);
-    zanzonkikanText_ = placeResult(page, "zanzonkikanText", {"残存期間", "年"},
-                                   {480, 4560, 975, 255}, 1800, 4440, 3960, black, periodTip);
+    daysLeft_ = placeResult(page, "nokorinisuu", {"残り日数", "日"}, {480, 2880, 975, 255}, 3120,
+                            3000, 5280, red, daysLeftTip);
+    fractionOfYear_ = placeResult(page, "zanzon", {"年に変換", "年"}, {2040, 3720, 975, 255}, 3120,
+                                  3600, 5280, red, fractionTip);
+    remainingYears_ = placeResult(page, "zanzonkikanText", {"残存期間", "年"},
+                                  {480, 4560, 975, 255}, 1800, 4440, 3960, black, periodTip);
 }
 
 void RemainingPeriodPage::connectImport(QPushButton* button, BondPage page, NumericField& field)
@@ -126,11 +126,11 @@ PeriodResults RemainingPeriodPage::shownResults() const
 {
     const auto text = [](const QLabel* label) { return label->text().toStdString(); };
     return {
-        .days = text(nisuu_),
-        .wholeYears = text(nensuu_),
-        .daysLeft = text(nokorinisuu_),
-        .fractionOfYear = text(zanzon_),
-        .remainingYears = text(zanzonkikanText_),
+        .days = text(days_),
+        .wholeYears = text(wholeYears_),
+        .daysLeft = text(daysLeft_),
+        .fractionOfYear = text(fractionOfYear_),
+        .remainingYears = text(remainingYears_),
     };
 }
 
@@ -144,11 +144,11 @@ void RemainingPeriodPage::run()
         services().beep();
         return;
     }
-    nensuu_->setText(QString::fromStdString(results->wholeYears));
-    nisuu_->setText(QString::fromStdString(results->days));
-    nokorinisuu_->setText(QString::fromStdString(results->daysLeft));
-    zanzon_->setText(QString::fromStdString(results->fractionOfYear));
-    zanzonkikanText_->setText(QString::fromStdString(results->remainingYears));
+    wholeYears_->setText(QString::fromStdString(results->wholeYears));
+    days_->setText(QString::fromStdString(results->days));
+    daysLeft_->setText(QString::fromStdString(results->daysLeft));
+    fractionOfYear_->setText(QString::fromStdString(results->fractionOfYear));
+    remainingYears_->setText(QString::fromStdString(results->remainingYears));
 }
 
 void RemainingPeriodPage::clearAll()
@@ -160,13 +160,13 @@ void RemainingPeriodPage::clearAll()
 
 void RemainingPeriodPage::emptyResults()
 {
-    nensuu_->clear();
-    nisuu_->clear();
-    nokorinisuu_->clear();
-    zanzon_->clear();
+    wholeYears_->clear();
+    days_->clear();
+    daysLeft_->clear();
+    fractionOfYear_->clear();
     if (emptiedWithPeriodResults(BondPage::coupon))
         couponPeriod_.putText({});
-    zanzonkikanText_->clear();
+    remainingYears_->clear();
 }
 
 void RemainingPeriodPage::putToday(DateStrip& strip)

@@ -41,11 +41,11 @@ private:
     NumericField& couponPeriod_;
     DateStrip start_;
     DateStrip end_;
-    QLabel* nensuu_;
-    QLabel* nisuu_;
-    QLabel* nokorinisuu_;
-    QLabel* zanzon_;
-    QLabel* zanzonkikanText_;
+    QLabel* wholeYears_;
+    QLabel* days_;
+    QLabel* daysLeft_;
+    QLabel* fractionOfYear_;
+    QLabel* remainingYears_;
 };
 
 } // namespace kalmoren::ui
