@@ -37,12 +37,16 @@ Kalmoren.about = (() => {
     main.info.addEventListener("click", open);
     about.ok.addEventListener("click", close);
     about.closeBox.addEventListener("click", close);
-    about.box.addEventListener("keydown", (event) => {
-      // Enter presses the default button wherever the focus is in the box.
-      if (event.key === "Enter") {
+    // Enter presses the default button wherever the focus is.
+    document.addEventListener("keydown", (event) => {
+      if (!layer.hidden && event.key === "Enter") {
         event.preventDefault();
         about.ok.click();
       }
+    });
+    // A click beside the box's controls leaves the focus where it is.
+    layer.addEventListener("mousedown", (event) => {
+      if (!event.target.closest("button, a")) event.preventDefault();
     });
     layer.hidden = true;
   }
