@@ -177,6 +177,8 @@ Kalmoren.start = async (release) => {
 
   Kalmoren.pageKeys(main, services);
   Kalmoren.about.attach(main, release);
+  // From here on a run answers at once; the timings in bench/ read the mark.
+  performance.mark("kalmoren-ready");
   document.documentElement.dataset.ready = "true";
 };
 

@@ -24,8 +24,7 @@ namespace {
 
 using emscripten::val;
 
-template <typename T>
-val orNull(const std::optional<T>& answer)
+template <typename T> val orNull(const std::optional<T>& answer)
 {
     return answer ? val(*answer) : val::null();
 }
@@ -53,9 +52,8 @@ val dateListEntries()
 // of an era, which the lists cannot show.
 val todayForLists(int year, unsigned month, unsigned day)
 {
-    return orNull(todayInEraForm(
-        std::chrono::year_month_day{std::chrono::year{year}, std::chrono::month{month},
-                                    std::chrono::day{day}}));
+    return orNull(todayInEraForm(std::chrono::year_month_day{
+        std::chrono::year{year}, std::chrono::month{month}, std::chrono::day{day}}));
 }
 
 // An entry field as an edit finds it: the text before and after the
@@ -75,8 +73,9 @@ struct FieldAfterEdit {
 
 std::size_t characterCount(std::string_view utf8)
 {
-    return std::size_t(std::count_if(utf8.begin(), utf8.end(),
-                                     [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    return std::size_t(std::count_if(utf8.begin(), utf8.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
 }
 
 // UTF-16 units: a character beyond the basic plane takes two.
