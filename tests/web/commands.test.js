@@ -2,8 +2,8 @@
 // The pages' commands: runs that beep, clears, imports, "本日", the page keys
 // and the About box.
 const assert = require("node:assert/strict");
-const { after, before, describe, it } = require("node:test");
-const { launchBrowser, openPage, showPage, retype, shown, shownAll, chooseDate } = require("./support/page");
+const { describe, it } = require("node:test");
+const { suiteBrowser, openPage, showPage, retype, shown, shownAll, chooseDate } = require("./support/page");
 
 const start = ["Combo1", "Combo2", "Combo3", "Combo4"];
 const end = ["Combo5", "Combo6", "Combo7", "Combo8"];
@@ -23,17 +23,11 @@ async function runPeriod(page, from, to) {
 const focusedId = (page) => page.evaluate(() => document.activeElement.id);
 
 describe("page commands", () => {
-  let browser;
+  const suite = suiteBrowser();
   let opened;
-  before(async () => {
-    browser = await launchBrowser();
-  });
-  after(async () => {
-    await browser.close();
-  });
 
   const withPage = (options, body) => async () => {
-    opened = await openPage(browser, options);
+    opened = await openPage(suite.browser, options);
     try {
       await body(opened.page);
       assert.deepEqual(opened.errors, []);

@@ -2,30 +2,21 @@
 // The entry fields as a trader types and pastes into them: keys, input-method
 // commits and pastes, each by the fields' rules.
 const assert = require("node:assert/strict");
-const { after, before, describe, it } = require("node:test");
-const { launchBrowser, openPage, showPage, typeInto, shown } = require("./support/page");
+const { describe, it } = require("node:test");
+const { suiteBrowser, showPage, typeInto, shown } = require("./support/page");
 
 describe("entry fields", () => {
-  let browser;
-  let opened;
-  before(async () => {
-    browser = await launchBrowser();
-    opened = await openPage(browser);
-  });
-  after(async () => {
-    await opened.close();
-    await browser.close();
-  });
+  const suite = suiteBrowser({ page: true });
 
   // Each row starts from an empty field, then holds what the row gives.
   async function fresh(id, holding = "") {
-    await opened.page.$eval(`#${id}`, (field, text) => {
+    await suite.opened.page.$eval(`#${id}`, (field, text) => {
       field.value = text;
     }, holding);
   }
 
   it("takes digits and points from the keys, and nothing else", async () => {
-    const { page } = opened;
+    const { page } = suite.opened;
     const rows = [
       { id: "txtRate", keys: "12.5", shows: "12.5" },
       { id: "txtRate", keys: "12.5.", shows: "12.5." },
@@ -42,7 +33,7 @@ describe("entry fields", () => {
   });
 
   it("empties the whole field by Backspace or Delete, wherever the caret is", async () => {
-    const { page } = opened;
+    const { page } = suite.opened;
     for (const key of ["Backspace", "Delete"]) {
       await fresh("txtRate", "12.5");
       await page.click("#txtRate");
@@ -53,7 +44,7 @@ describe("entry fields", () => {
   });
 
   it("takes an input method's commit character by character", async () => {
-    const { page, context } = opened;
+    const { page, context } = suite.opened;
     const ime = await context.newCDPSession(page);
     const rows = [
       { id: "txtRate", commit: "９８。５", shows: "98.5" },
@@ -74,7 +65,7 @@ describe("entry fields", () => {
   });
 
   it("takes a paste whole or not at all", async () => {
-    const { page } = opened;
+    const { page } = suite.opened;
     const rows = [
       { id: "txtMoneykai", paste: " 98.5\n", shows: "98.5" },
       { id: "txtMoneykai", paste: "9,850", shows: "9850" },
@@ -99,7 +90,7 @@ describe("entry fields", () => {
   });
 
   it("replaces the selection by what is typed or pasted", async () => {
-    const { page } = opened;
+    const { page } = suite.opened;
     await fresh("txtMoneyuri", "123456");
     await page.click("#txtMoneyuri");
     await page.$eval("#txtMoneyuri", (field) => field.setSelectionRange(1, 3));
@@ -112,7 +103,7 @@ describe("entry fields", () => {
   });
 
   it("does nothing for Ctrl+V, Ctrl+X or Ctrl+C, which deliver control characters", async () => {
-    const { page } = opened;
+    const { page } = suite.opened;
     await page.evaluate(() => navigator.clipboard.writeText("5"));
     await fresh("txtRate", "12");
     await page.click("#txtRate");
@@ -121,7 +112,7 @@ describe("entry fields", () => {
   });
 
   it("keeps the fields' rules on every bond page", async () => {
-    const { page } = opened;
+    const { page } = suite.opened;
     for (const [tab, id, limit] of [
       ["一年以内割引債", "txtMoneyuri1", 7],
       ["一年超割引債", "txtMoneyuri2", 6],

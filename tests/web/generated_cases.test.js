@@ -4,8 +4,8 @@
 // to the character, or one beep and no results.
 const assert = require("node:assert/strict");
 const { execFileSync } = require("node:child_process");
-const { after, before, describe, it } = require("node:test");
-const { nativeRunner, launchBrowser, openPage, showPage, retype, shownAll, chooseDate } = require("./support/page");
+const { describe, it } = require("node:test");
+const { nativeRunner, suiteBrowser, showPage, retype, shownAll, chooseDate } = require("./support/page");
 
 const seed = Number(process.env.KALMOREN_WEB_SEED || 20240521);
 const casesPerPage = Number(process.env.KALMOREN_WEB_CASES || 20);
@@ -89,20 +89,12 @@ function expected(answer, results) {
 }
 
 describe("generated cases against the native runner", () => {
-  let browser;
-  let opened;
-  before(async () => {
-    browser = await launchBrowser();
-    opened = await openPage(browser);
-  });
-  after(async () => {
-    await opened.close();
-    await browser.close();
-  });
+  const suite = suiteBrowser({ page: true });
 
   for (const [index, bondPage] of bondPages.entries()) {
     it(`${bondPage.tab}: ${casesPerPage} typed cases`, async () => {
-      const { page } = opened;
+      const { opened } = suite;
+    const { page } = opened;
       const next = random(seed + index);
       await showPage(page, bondPage.tab);
       const seen = [];
@@ -131,6 +123,7 @@ describe("generated cases against the native runner", () => {
   }
 
   it(`残存期間: ${casesPerPage} chosen pairs of dates`, async () => {
+    const { opened } = suite;
     const { page } = opened;
     const next = random(seed + bondPages.length);
     await showPage(page, "残存期間");

@@ -3,23 +3,14 @@
 // font, an icon or a picture, whatever the user does short of the home-page
 // link.
 const assert = require("node:assert/strict");
-const { after, before, describe, it } = require("node:test");
-const { launchBrowser, serveSite, openPage, showPage, retype, chooseDate } = require("./support/page");
+const { describe, it } = require("node:test");
+const { suiteBrowser, openPage, showPage, retype, chooseDate } = require("./support/page");
 
 describe("network", () => {
-  let browser;
-  let server;
-  before(async () => {
-    browser = await launchBrowser();
-    server = await serveSite();
-  });
-  after(async () => {
-    server.close();
-    await browser.close();
-  });
+  const suite = suiteBrowser({ server: true });
 
   it("makes no request after load, served from localhost", async () => {
-    const opened = await openPage(browser, { url: server.url });
+    const opened = await openPage(suite.browser, { url: suite.server.url });
     const { page } = opened;
     const requests = [];
     page.on("request", (request) => requests.push(request.url()));

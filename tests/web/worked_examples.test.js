@@ -5,9 +5,8 @@
 const assert = require("node:assert/strict");
 const fs = require("node:fs");
 const path = require("node:path");
-const { after, before, describe, it } = require("node:test");
-const { root, launchBrowser, serveSite, fileUrl, openPage, showPage, retype, shownAll, chooseDate } =
-  require("./support/page");
+const { describe, it } = require("node:test");
+const { root, suiteBrowser, fileUrl, openPage, showPage, retype, shownAll, chooseDate } = require("./support/page");
 
 const start = ["Combo1", "Combo2", "Combo3", "Combo4"];
 const end = ["Combo5", "Combo6", "Combo7", "Combo8"];
@@ -82,20 +81,11 @@ async function enter(page, example) {
 }
 
 describe("worked examples", () => {
-  let browser;
-  let server;
-  before(async () => {
-    browser = await launchBrowser();
-    server = await serveSite();
-  });
-  after(async () => {
-    server.close();
-    await browser.close();
-  });
+  const suite = suiteBrowser({ server: true });
 
-  for (const [origin, url] of [["from its file", fileUrl], ["from a static server", () => server.url]]) {
+  for (const [origin, url] of [["from its file", fileUrl], ["from a static server", () => suite.server.url]]) {
     it(`gives every worked example, opened ${origin}`, async () => {
-      const opened = await openPage(browser, { url: url() });
+      const opened = await openPage(suite.browser, { url: url() });
       for (const example of examples) {
         await enter(opened.page, example);
         assert.deepEqual(await shownAll(opened.page, Object.keys(example.shows)), example.shows, example.name);
@@ -107,7 +97,7 @@ describe("worked examples", () => {
   }
 
   it("makes the README's picture of the coupon page", async () => {
-    const opened = await openPage(browser, { viewport: { width: 640, height: 430 } });
+    const opened = await openPage(suite.browser, { viewport: { width: 640, height: 430 } });
     await enter(opened.page, examples[0]);
     const folder = process.env.KALMOREN_SCREENSHOT_DIR || path.join(root, "build-web/screenshots");
     fs.mkdirSync(folder, { recursive: true });

@@ -4,6 +4,7 @@
 const fs = require("node:fs");
 const http = require("node:http");
 const path = require("node:path");
+const { after, before } = require("node:test");
 const { chromium } = require("playwright-core");
 
 const root = path.resolve(__dirname, "../../..");
@@ -116,12 +117,30 @@ async function chooseDate(page, lists, parts) {
   for (let i = 0; i < lists.length; i += 1) await page.selectOption(`#${lists[i]}`, parts[i]);
 }
 
+// For a suite: the browser, and if asked a static server and one page for
+// all its tests, set up before its first test and gone after its last.
+function suiteBrowser({ server = false, page = false } = {}) {
+  const suite = {};
+  before(async () => {
+    suite.browser = await launchBrowser();
+    if (server) suite.server = await serveSite();
+    if (page) suite.opened = await openPage(suite.browser);
+  });
+  after(async () => {
+    if (suite.opened) await suite.opened.close();
+    if (suite.server) suite.server.close();
+    await suite.browser.close();
+  });
+  return suite;
+}
+
 module.exports = {
   root,
   site,
   nativeRunner,
   launchBrowser,
   serveSite,
+  suiteBrowser,
   fileUrl,
   openPage,
   showPage,
