@@ -220,6 +220,14 @@ describe("page commands", () => {
     assert.equal(await opened.beeps(), 1);
   }));
 
+  it("selects a whole result by a double-click", withPage({}, async (page) => {
+    await runPeriod(page, ["平成", "14", "3", "21"], ["平成", "19", "3", "20"]);
+    for (const [id, text] of [["nisuu", "1,825"], ["zanzon", "0.9972602"]]) {
+      await page.dblclick(`#${id}`);
+      assert.equal(await page.evaluate(() => window.getSelection().toString()), text);
+    }
+  }));
+
   it("walks the pages by Ctrl+Tab and Ctrl+PageDown, the focus to each page's field",
     withPage({}, async (page) => {
       const front = () => page.evaluate(() => document.querySelector('[role="tab"][aria-selected="true"]').textContent);
