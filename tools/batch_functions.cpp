@@ -4,6 +4,7 @@
 #include "calc/compound_discount_yield.h"
 #include "calc/coupon_yields.h"
 #include "calc/era_date.h"
+#include "calc/era_lists.h"
 #include "calc/remaining_period.h"
 #include "calc/simple_discount_yield.h"
 #include "numeric/display_pattern.h"
@@ -92,9 +93,13 @@ const std::vector<BatchFunction>& batchFunctions()
              return text.empty() ? RunOutcome::failed() : RunOutcome::ok({text});
          }},
         {"couponYields", 5, [](Args a) { return couponYields(a[0], a[1], a[2], a[3], a[4]); }},
+        // The window joins only what its lists offer: a part that is no entry
+        // of its list (平成 0, month 13) is rejected, as remainingPeriod does.
         {"eraDateText", 4,
          [](Args a) {
-             return RunOutcome::ok({eraDateText({a[0], a[1], a[2], a[3]})});
+             const EraDate date{a[0], a[1], a[2], a[3]};
+             return isOfferedByLists(date) ? RunOutcome::ok({eraDateText(date)})
+                                           : RunOutcome::rejected();
          }},
         {"remainingPeriod", 8,
          [](Args a) {
