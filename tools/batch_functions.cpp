@@ -8,11 +8,11 @@
 #include "calc/remaining_period.h"
 #include "calc/simple_discount_yield.h"
 #include "numeric/display_pattern.h"
+#include "numeric/float_chars.h"
 #include "numeric/number_text.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cstdio>
+#include <cmath>
 #include <stdexcept>
 
 namespace kalmoren {
@@ -22,8 +22,10 @@ namespace {
 std::string hexFloat(double x)
 {
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%a", x);
-    return buffer;
+    std::string text(buffer, toHexChars(buffer, buffer + sizeof buffer, x).ptr);
+    if (std::isfinite(x))
+        text.insert(std::signbit(x) ? 1 : 0, "0x");
+    return text;
 }
 
 // Reads a double given as "%a" writes it ("0x1.8p+1", "-0x0p+0", "inf"), or
@@ -40,8 +42,7 @@ double hexFloatArgument(std::string_view text)
         format = std::chars_format::hex;
     }
     double value = 0;
-    const auto [end, error] =
-        std::from_chars(rest.data(), rest.data() + rest.size(), value, format);
+    const auto [end, error] = fromChars(rest.data(), rest.data() + rest.size(), value, format);
     if (rest.empty() || error != std::errc() || end != rest.data() + rest.size())
         throw std::invalid_argument("not a hex-float number: " + std::string(text));
     return negative ? -value : value;
