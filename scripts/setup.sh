@@ -8,6 +8,9 @@ TEST_PACKAGES=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev appstream 
 # The core as WebAssembly, run under Node.js: the compiler, the number
 # conversions its libc++ lacks, and python3 for the generated requests.
 WEB_PACKAGES=(emscripten nodejs libfast-float-dev libfmt-dev python3)
+# The browser page's tests: Debian's chromium, driven through npm's
+# playwright-core (tests/web/package-lock.json pins it).
+BROWSER_TEST_PACKAGES=(chromium)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then
@@ -46,4 +49,22 @@ build_in() {
 build_web() {
     build_in build-web -DCMAKE_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake \
         -DCMAKE_BUILD_TYPE=Release -DKALMOREN_BUILD_TESTS=ON -DKALMOREN_BUILD_BENCH=ON "$@"
+}
+
+# build_web_page: the browser page alone into build-web/site, as scripts/web
+# serves it. A build-web that scripts/test has set up keeps its tests; a new
+# one is made without them, which would need GoogleTest's sources.
+build_web_page() {
+    local first=()
+    [ -f "$ROOT/build-web/CMakeCache.txt" ] || first=(-DKALMOREN_BUILD_TESTS=OFF)
+    cmake -S "$ROOT" -B "$ROOT/build-web" -G Ninja \
+        -DCMAKE_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake \
+        -DCMAKE_BUILD_TYPE=Release "${first[@]}" >/dev/null
+    cmake --build "$ROOT/build-web" --target kalmoren_page
+}
+
+# ensure_npm: Debian's npm, unless an npm is there already (Node.js from
+# elsewhere brings its own, and Debian's package would not install beside it).
+ensure_npm() {
+    command -v npm >/dev/null 2>&1 || ensure_packages npm
 }

@@ -1,6 +1,6 @@
 "use strict";
 // Debian's chromium, headless, driven by playwright-core; the page as built
-// into build-web/web, opened from its file or from a small static server.
+// into build-web/site, opened from its file or from a small static server.
 const fs = require("node:fs");
 const http = require("node:http");
 const path = require("node:path");
@@ -8,7 +8,7 @@ const { after, before } = require("node:test");
 const { chromium } = require("playwright-core");
 
 const root = path.resolve(__dirname, "../../..");
-const site = process.env.KALMOREN_WEB_SITE || path.join(root, "build-web/web");
+const site = process.env.KALMOREN_WEB_SITE || path.join(root, "build-web/site");
 const nativeRunner = process.env.KALMOREN_CALC || path.join(root, "build/tools/kalmoren-calc");
 const chromiumPath = process.env.KALMOREN_CHROMIUM || "/usr/bin/chromium";
 
