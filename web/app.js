@@ -40,6 +40,8 @@ Kalmoren.services = (() => {
 
 Kalmoren.start = async (release) => {
   const { pages: layout, fields, services } = Kalmoren;
+  // The module compiles while the window is laid out.
+  const loading = createKalmorenModule();
   const stage = document.getElementById("stage");
   const main = layout.mainWindow(stage);
   const [coupon, shortDiscount, longDiscount, remaining] = main.pages;
@@ -55,7 +57,8 @@ Kalmoren.start = async (release) => {
   window.addEventListener("resize", fit);
   fit();
 
-  const rules = await createKalmorenModule();
+  const rules = await loading;
+  performance.mark("kalmoren-module");
 
   // The date lists' entries; each shows "----".
   const entries = rules.dateListEntries();
@@ -87,15 +90,15 @@ Kalmoren.start = async (release) => {
   longDiscount.runCommand = bondRun(longDiscount, rules.runLongDiscountPage);
 
   // "消去" of the column: every field and result of the page, in the page's order.
-  const clearAll = (page, order) => () => {
+  const clearAll = (order) => () => {
     for (const control of order) fields.putText(control, "");
   };
-  coupon.clear.addEventListener("click", clearAll(coupon, [
+  coupon.clear.addEventListener("click", clearAll([
     coupon.fields.couponRate, coupon.fields.purchasePrice, coupon.fields.salePrice, coupon.fields.years,
     coupon.results.currentYield, coupon.results.yield, coupon.fields.taxRate,
   ]));
   for (const page of [shortDiscount, longDiscount]) {
-    page.clear.addEventListener("click", clearAll(page, [
+    page.clear.addEventListener("click", clearAll([
       page.fields.purchasePrice, page.fields.salePrice, page.fields.period, page.results.yield,
       page.fields.taxRate, page.results.afterTaxPrice,
     ]));
