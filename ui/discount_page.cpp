@@ -74,10 +74,9 @@ DiscountPage::DiscountPage(Services& services, const DiscountPageLook& look, QWi
 {
     placeInputs(look);
     placeResult(look);
-    if (look.taxRateFirst)
-        chainFocus({zeikinRate_, txtMoneykai_, txtMoneyuri_, zanzonkikan_});
-    else
-        chainFocus({txtMoneykai_, zeikinRate_, txtMoneyuri_, zanzonkikan_});
+    firstField_ = look.taxRateFirst ? zeikinRate_ : txtMoneykai_;
+    NumericField* secondField = look.taxRateFirst ? txtMoneykai_ : zeikinRate_;
+    chainFocus({firstField_, secondField, txtMoneyuri_, zanzonkikan_});
 
     connect(runButton(), &QPushButton::clicked, this, &DiscountPage::run);
     connect(clearButton(), &QPushButton::clicked, this, &DiscountPage::clearAll);

@@ -59,6 +59,8 @@ public:
     NumericField* periodField() const { return zanzonkikan_; }
     // "取込", whose action belongs to the remaining-period page.
     QPushButton* importButton() const { return import_; }
+    // The first field in the Tab order.
+    NumericField* firstField() const { return firstField_; }
 
 protected:
     DiscountPage(Services& services, const DiscountPageLook& look, QWidget* parent);
@@ -82,6 +84,7 @@ private:
     QPushButton* import_;
     QPushButton* clearPeriod_;
     QLabel* rimawari_;
+    NumericField* firstField_;
 };
 
 } // namespace kalmoren::ui

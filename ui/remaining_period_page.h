@@ -3,6 +3,7 @@
 #include "ui/date_strip.h"
 #include "ui/page_frame.h"
 
+class QComboBox;
 class QLabel;
 class QPushButton;
 
@@ -30,6 +31,9 @@ public:
     // period field; a result that reads as 0 (nothing run yet, equal dates)
     // only beeps.
     void connectImport(QPushButton* button, Result result, NumericField& field);
+
+    // The start date's era list, where Tab starts on the page.
+    QComboBox* firstList() const { return start_.eraList(); }
 
 private:
     void placeResults();
