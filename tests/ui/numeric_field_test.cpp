@@ -14,6 +14,16 @@ using kalmoren::ui_test::WindowTest;
 
 namespace {
 
+// What a field holds after the user puts `input` in, by one way or another,
+// when it held `before`, typed.
+struct InputCase {
+    const char* name;
+    const char* field;
+    const char* before;
+    const char* input;
+    const char* expected;
+};
+
 class NumericFieldTest : public WindowTest {
 protected:
     // Opens the field's context menu, as a right click does.
@@ -46,16 +56,19 @@ protected:
         event.setCommitString(text);
         QApplication::sendEvent(target, &event);
     }
-};
 
-// What a field holds after the user puts `input` in, by one way or another,
-// when it held `before`, typed.
-struct InputCase {
-    const char* name;
-    const char* field;
-    const char* before;
-    const char* input;
-    const char* expected;
+    // Types what each field held before, puts the input in by `put` and
+    // checks what the field then holds.
+    template <std::size_t count, class Put>
+    void expectEach(const InputCase (&cases)[count], Put put)
+    {
+        for (const InputCase& c : cases) {
+            SCOPED_TRACE(c.name);
+            type(c.field, c.before);
+            put(field(c.field), c.input);
+            EXPECT_EQ(field(c.field)->text(), c.expected);
+        }
+    }
 };
 
 TEST_F(NumericFieldTest, TypingTakesDigitsAndPointsOnlyUpToTheLimit)
@@ -74,12 +87,7 @@ TEST_F(NumericFieldTest, TypingTakesDigitsAndPointsOnlyUpToTheLimit)
         {"eighth character of the coupon", "txtRate", "", "1.234567", "1.23456"},
         {"eleventh of the period", "zanzonkikan", "", "12.456789012", "12.4567890"},
     };
-    for (const InputCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        type(c.field, c.before);
-        QTest::keyClicks(field(c.field), c.input);
-        EXPECT_EQ(field(c.field)->text(), c.expected);
-    }
+    expectEach(cases, [](QLineEdit* target, const char* keys) { QTest::keyClicks(target, keys); });
 }
 
 TEST_F(NumericFieldTest, BackspaceAndDeleteEmptyTheWholeField)
@@ -132,16 +140,11 @@ TEST_F(NumericFieldTest, APasteIsTakenWholeOrRefusedWhole)
         {"more than the room left", "txtMoneyuri", "123", "4567", "123"},
     };
     for (const bool byMenu : {true, false}) {
-        for (const InputCase& c : cases) {
-            SCOPED_TRACE(testing::Message() << c.name << (byMenu ? " (menu)" : " (Shift+Insert)"));
-            type(c.field, c.before);
-            QApplication::clipboard()->setText(c.input);
-            if (byMenu)
-                pasteByContextMenu(field(c.field));
-            else
-                pasteByShiftInsert(field(c.field));
-            EXPECT_EQ(field(c.field)->text(), c.expected);
-        }
+        SCOPED_TRACE(byMenu ? "by the menu" : "by Shift+Insert");
+        expectEach(cases, [&](QLineEdit* target, const char* text) {
+            QApplication::clipboard()->setText(text);
+            byMenu ? pasteByContextMenu(target) : pasteByShiftInsert(target);
+        });
     }
 }
 
@@ -156,13 +159,10 @@ TEST_F(NumericFieldTest, TheMiddleButtonPastesTheXSelectionByTheSameRule)
         {"a letter among digits", "txtRate", "1", "2a", "1"},
         {"more than the room left", "txtMoneyuri", "123", "4567", "123"},
     };
-    for (const InputCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        type(c.field, c.before);
-        QApplication::clipboard()->setText(c.input, QClipboard::Selection);
-        QTest::mouseClick(field(c.field), Qt::MiddleButton);
-        EXPECT_EQ(field(c.field)->text(), c.expected);
-    }
+    expectEach(cases, [](QLineEdit* target, const char* text) {
+        QApplication::clipboard()->setText(text, QClipboard::Selection);
+        QTest::mouseClick(target, Qt::MiddleButton);
+    });
 }
 
 TEST_F(NumericFieldTest, APasteReplacesTheSelectionWhenItFitsThere)
@@ -206,12 +206,7 @@ TEST_F(NumericFieldTest, InputMethodCommitsAreTakenCharacterByCharacter)
         {"up to the limit", "txtMoneyuri", "", "１２３４５６７", "123456"},
         {"into a full field", "txtMoneyuri", "123456", "７", "123456"},
     };
-    for (const InputCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        type(c.field, c.before);
-        commit(field(c.field), c.input);
-        EXPECT_EQ(field(c.field)->text(), c.expected);
-    }
+    expectEach(cases, [this](QLineEdit* target, const char* text) { commit(target, text); });
 }
 
 TEST_F(NumericFieldTest, ComposingShowsInTheFieldUntilTheCommit)
