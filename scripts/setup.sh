@@ -5,6 +5,9 @@
 BUILD_PACKAGES=(cmake ninja-build g++ nlohmann-json3-dev)
 APP_PACKAGES=(qt6-base-dev qt6-svg-dev qt6-translations-l10n fonts-ipafont-gothic)
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev appstream desktop-file-utils)
+# The core as WebAssembly, run under Node.js: the compiler, the number
+# conversions its libc++ lacks, and python3 for the generated requests.
+WEB_PACKAGES=(emscripten nodejs libfast-float-dev libfmt-dev python3)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then
@@ -35,4 +38,12 @@ build_in() {
     shift
     cmake -S "$ROOT" -B "$ROOT/$dir" -G Ninja "$@" >/dev/null
     cmake --build "$ROOT/$dir"
+}
+
+# build_web [cmake options...]: the core, its tests and timings as WebAssembly
+# into build-web (cmake/WebAssembly.cmake). emcmake is not used: it gives the
+# tests a node option that Node.js 20 refuses; the toolchain file finds node.
+build_web() {
+    build_in build-web -DCMAKE_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake \
+        -DCMAKE_BUILD_TYPE=Release -DKALMOREN_BUILD_TESTS=ON -DKALMOREN_BUILD_BENCH=ON "$@"
 }

@@ -93,13 +93,11 @@ MainWindow::~MainWindow()
 
 void MainWindow::connectImports()
 {
-    using Result = RemainingPeriodPage::Result;
-    remainingPeriod_->connectImport(coupon_->importButton(), Result::years,
+    remainingPeriod_->connectImport(coupon_->importButton(), BondPage::coupon,
                                     *coupon_->periodField());
-    // The short-term page counts its period in days.
-    remainingPeriod_->connectImport(shortDiscount_->importButton(), Result::days,
+    remainingPeriod_->connectImport(shortDiscount_->importButton(), BondPage::shortDiscount,
                                     *shortDiscount_->periodField());
-    remainingPeriod_->connectImport(longDiscount_->importButton(), Result::years,
+    remainingPeriod_->connectImport(longDiscount_->importButton(), BondPage::longDiscount,
                                     *longDiscount_->periodField());
 }
 
