@@ -75,10 +75,9 @@ DiscountPage::DiscountPage(Services& services, const DiscountPageLook& look, QWi
 {
     placeInputs(look);
     placeResult(look);
-    if (look.taxRateFirst)
-        chainFocus({taxRate_, purchasePrice_, salePrice_, period_});
-    else
-        chainFocus({purchasePrice_, taxRate_, salePrice_, period_});
+    firstField_ = look.taxRateFirst ? taxRate_ : purchasePrice_;
+    NumericField* secondField = look.taxRateFirst ? purchasePrice_ : taxRate_;
+    chainFocus({firstField_, secondField, salePrice_, period_});
 
     connect(runButton(), &QPushButton::clicked, this, &DiscountPage::run);
     connect(clearButton(), &QPushButton::clicked, this, &DiscountPage::clearAll);

@@ -58,6 +58,8 @@ public:
     NumericField* periodField() const { return period_; }
     // "取込", whose action belongs to the remaining-period page.
     QPushButton* importButton() const { return import_; }
+    // The first field in the Tab order.
+    NumericField* firstField() const { return firstField_; }
 
 protected:
     DiscountPage(Services& services, const DiscountPageLook& look, QWidget* parent);
@@ -81,6 +83,7 @@ private:
     QPushButton* import_;
     QPushButton* clearPeriod_;
     QLabel* yield_;
+    NumericField* firstField_;
 };
 
 } // namespace kalmoren::ui

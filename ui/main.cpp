@@ -2,6 +2,7 @@
 #include "ui/assets.h"
 #include "ui/display_check.h"
 #include "ui/main_window.h"
+#include "ui/qt_translation.h"
 #include "ui/release_info.h"
 #include "ui/services.h"
 
@@ -24,6 +25,7 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(release::desktopId);
     QApplication::setWindowIcon(programIcon());
     applyApplicationFont();
+    translateQtTexts();
     DesktopServices services;
     MainWindow window(services);
     window.showCentred();

@@ -4,6 +4,7 @@
 #include "ui/coupon_page.h"
 #include "ui/long_discount_page.h"
 #include "ui/numeric_field.h"
+#include "ui/page_focus.h"
 #include "ui/page_parts.h"
 #include "ui/page_style.h"
 #include "ui/release_info.h"
@@ -14,10 +15,14 @@
 #include "ui/twips.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QLayout>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 
 namespace kalmoren::ui {
 
@@ -64,7 +69,14 @@ MainWindow::MainWindow(Services& services, QWidget* parent)
     tabs_->addPage("一年超割引債", longDiscount_);
     tabs_->addPage("残存期間", remainingPeriod_);
     tabs_->setCurrentIndex(0);
+    pages_ = {coupon_, shortDiscount_, longDiscount_, remainingPeriod_};
+    auto* focus = new PageFocus(*tabs_->tabBar(), this);
+    focus->addPage(coupon_, coupon_->firstField());
+    focus->addPage(shortDiscount_, shortDiscount_->firstField());
+    focus->addPage(longDiscount_, longDiscount_->firstField());
+    focus->addPage(remainingPeriod_, remainingPeriod_->firstList());
     connectImports();
+    addKeys();
 
     // Not resizable: the window keeps the size its contents ask for.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -73,6 +85,9 @@ MainWindow::MainWindow(Services& services, QWidget* parent)
 
 MainWindow::~MainWindow()
 {
+    // Gone with the window, the box has no focus to give back.
+    if (aboutBox_ != nullptr)
+        disconnect(aboutBox_, nullptr, this, nullptr);
     delete aboutBox_;
 }
 
@@ -91,9 +106,44 @@ AboutBox* MainWindow::aboutBox() const
     return aboutBox_;
 }
 
+void MainWindow::addKeys()
+{
+    const auto key = [this](QKeySequence keys, auto action) {
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, action);
+    };
+    // The calculate key of the spreadsheets traders use.
+    key(Qt::Key_F9, &MainWindow::runPageInFront);
+    const auto next = [this] { turnPage(1); };
+    const auto previous = [this] { turnPage(-1); };
+    key(Qt::CTRL | Qt::Key_Tab, next);
+    key(Qt::CTRL | Qt::Key_PageDown, next);
+    key(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, previous);
+    // X11 sends Shift+Tab as Backtab.
+    key(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, previous);
+    key(Qt::CTRL | Qt::Key_PageUp, previous);
+}
+
+void MainWindow::turnPage(int step)
+{
+    const int count = tabs_->tabBar()->count();
+    tabs_->setCurrentIndex((tabs_->currentIndex() + step + count) % count);
+}
+
+void MainWindow::runPageInFront()
+{
+    pages_[std::size_t(tabs_->currentIndex())]->runButton()->click();
+}
+
 void MainWindow::openAboutBox()
 {
+    // The box takes the focus; once it is gone, the focus is back where the
+    // user left it.
+    const QPointer<QWidget> focus = QApplication::focusWidget();
     aboutBox_ = AboutBox::open(services_, *this);
+    connect(aboutBox_, &QObject::destroyed, this, [focus] {
+        if (focus != nullptr)
+            focus->setFocus();
+    });
 }
 
 void MainWindow::showCentred()

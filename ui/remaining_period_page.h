@@ -4,6 +4,7 @@
 #include "ui/date_strip.h"
 #include "ui/page_frame.h"
 
+class QComboBox;
 class QLabel;
 class QPushButton;
 
@@ -27,6 +28,9 @@ public:
     // Makes a bond page's "取込" button copy the period that page takes from
     // the results, as shown, into its period field (see importedPeriod).
     void connectImport(QPushButton* button, BondPage page, NumericField& field);
+
+    // The start date's era list, where Tab starts on the page.
+    QComboBox* firstList() const { return start_.eraList(); }
 
 private:
     void placeResults();

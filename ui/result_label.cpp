@@ -8,6 +8,7 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMouseEvent>
 
 namespace kalmoren::ui {
 
@@ -101,6 +102,19 @@ void ResultLabel::keyPressEvent(QKeyEvent* event)
         return;
     }
     copySelection();
+    event->accept();
+}
+
+void ResultLabel::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QLabel::mouseDoubleClickEvent(event);
+        return;
+    }
+    selectAll();
+    // As a selection made by dragging, for the middle button to paste.
+    if (QClipboard* clipboard = QApplication::clipboard(); clipboard->supportsSelection())
+        clipboard->setText(selectedText(), QClipboard::Selection);
     event->accept();
 }
 

@@ -20,6 +20,8 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     // Ctrl+C copies as the menu does.
     void keyPressEvent(QKeyEvent* event) override;
+    // A double-click selects the whole number ("2.030", not "030").
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     // As plain text, so that a report takes the digits without the label's
