@@ -255,6 +255,19 @@ describe("page commands", () => {
       assert.equal(await focusedId(page), "zanzonkikan2");
       await page.keyboard.type("3");
       assert.equal(await shown(page, "zanzonkikan2"), "3");
+
+      // On the tab row, where browsers leave the arrows to the page.
+      await page.keyboard.press("Shift+Tab");
+      await page.keyboard.press("Shift+Tab");
+      await page.keyboard.press("Shift+Tab");
+      await page.keyboard.press("Shift+Tab");
+      assert.equal(await front(), "一年超割引債");
+      for (const [key, caption] of [["ArrowRight", "残存期間"], ["ArrowRight", "利付債"], ["ArrowLeft", "残存期間"],
+        ["Home", "利付債"], ["End", "残存期間"]]) {
+        await page.keyboard.press(key);
+        assert.deepEqual([await front(), await page.evaluate(() => document.activeElement.getAttribute("role"))],
+          [caption, "tab"], key);
+      }
     }));
 
   it("moves Tab through each page's fields in its order", withPage({}, async (page) => {
