@@ -95,7 +95,7 @@ AboutBox* MainWindow::aboutBox() const
 
 void MainWindow::openAboutBox()
 {
-    aboutBox_ = AboutBox::open(services_, *this);
+    aboutBox_ = AboutBox::openFor(services_, *this);
 }
 
 void MainWindow::showCentred()
@@ -108,7 +108,7 @@ void MainWindow::showCentred()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    if (!isEnabled()) {
+    if (aboutBox_ != nullptr && aboutBox_->isVisible()) {
         event->ignore();
         return;
     }

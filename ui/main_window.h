@@ -38,8 +38,8 @@ public:
     AboutBox* aboutBox() const;
 
 protected:
-    // The close box ends the program as "終了" does, unless the About box
-    // holds the window disabled.
+    // The close box ends the program as "終了" does, unless the About box is
+    // open.
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -54,7 +54,7 @@ private:
     ShortDiscountPage* shortDiscount_;
     LongDiscountPage* longDiscount_;
     RemainingPeriodPage* remainingPeriod_;
-    // Not a child: it deletes itself when it closes, or goes with this window.
+    // It deletes itself when it closes, or goes with this window.
     QPointer<AboutBox> aboutBox_;
 };
 
