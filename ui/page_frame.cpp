@@ -45,6 +45,10 @@ PageFrame::PageFrame(Services& services, const PageLook& look, QWidget* parent)
 {
     setObjectName(look.containerName);
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    // Navy under the sunken border as well: at a fractional scale its lines
+    // can leave a device pixel uncovered between them and the background,
+    // which would show the tab control through as a light line.
+    paintBackground(this, colours::page);
     paintBackground(canvas_, colours::page);
     canvas_->setToolTip(look.purpose);
 

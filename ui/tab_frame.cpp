@@ -67,6 +67,10 @@ void TabFrame::paintEvent(QPaintEvent*)
     body.shape = QTabBar::RoundedNorth;
     body.tabBarSize = bar_->size();
     painter.drawPrimitive(QStyle::PE_FrameTabWidget, body);
+    // The tab control is grey inside its frame line, where the style would
+    // fill in a light shade of its own. The line runs one pixel in from the
+    // bottom, where the style adds a shadow below it.
+    painter.fillRect(body.rect.adjusted(1, 1, -1, -2), colours::form);
 }
 
 } // namespace kalmoren::ui
