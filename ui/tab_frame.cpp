@@ -68,9 +68,11 @@ void TabFrame::paintEvent(QPaintEvent*)
     body.tabBarSize = bar_->size();
     painter.drawPrimitive(QStyle::PE_FrameTabWidget, body);
     // The tab control is grey inside its frame line, where the style would
-    // fill in a light shade of its own. The line runs one pixel in from the
-    // bottom, where the style adds a shadow below it.
-    painter.fillRect(body.rect.adjusted(1, 1, -1, -2), colours::form);
+    // fill in a light shade of its own. The style draws the line one device
+    // pixel wide at every scale, and at the bottom a pixel higher, above a
+    // shadow of its own.
+    const qreal line = 1 / devicePixelRatioF();
+    painter.fillRect(QRectF(body.rect).adjusted(line, line, -line, -2), colours::form);
 }
 
 } // namespace kalmoren::ui
