@@ -5,6 +5,7 @@
 #include "ui/numeric_field.h"
 #include "ui/page_parts.h"
 #include "ui/page_style.h"
+#include "ui/result_label.h"
 
 #include <QLabel>
 #include <QPushButton>

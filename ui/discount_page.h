@@ -8,12 +8,12 @@
 
 #include <string_view>
 
-class QLabel;
 class QPushButton;
 
 namespace kalmoren::ui {
 
 class NumericField;
+class ResultLabel;
 class Services;
 
 // The calculation behind a discount page's "実行": purchase price, sale price,
@@ -76,12 +76,12 @@ private:
     DiscountCalculation calculate_;
     NumericField* txtMoneykai_;
     NumericField* zeikinRate_;
-    QLabel* zeibikigo_;
+    ResultLabel* zeibikigo_;
     NumericField* txtMoneyuri_;
     NumericField* zanzonkikan_;
     QPushButton* import_;
     QPushButton* clearPeriod_;
-    QLabel* rimawari_;
+    ResultLabel* rimawari_;
 };
 
 } // namespace kalmoren::ui

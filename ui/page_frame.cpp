@@ -2,6 +2,7 @@
 
 #include "ui/page_parts.h"
 #include "ui/page_style.h"
+#include "ui/result_label.h"
 #include "ui/services.h"
 #include "ui/title_image.h"
 
@@ -78,7 +79,7 @@ void PageFrame::exitProgram()
     services_.quit();
 }
 
-void PageFrame::showOutcome(const RunOutcome& outcome, std::initializer_list<QLabel*> labels)
+void PageFrame::showOutcome(const RunOutcome& outcome, std::initializer_list<ResultLabel*> labels)
 {
     if (!outcome.isOk()) {
         services_.beep();
@@ -86,8 +87,8 @@ void PageFrame::showOutcome(const RunOutcome& outcome, std::initializer_list<QLa
     }
     Q_ASSERT(outcome.outputs.size() == labels.size());
     auto text = outcome.outputs.cbegin();
-    for (QLabel* label : labels)
-        label->setText(QString::fromStdString(*text++));
+    for (ResultLabel* label : labels)
+        label->setResult(QString::fromStdString(*text++));
 }
 
 } // namespace kalmoren::ui

@@ -9,11 +9,11 @@
 #include <initializer_list>
 #include <optional>
 
-class QLabel;
 class QPushButton;
 
 namespace kalmoren::ui {
 
+class ResultLabel;
 class Services;
 
 // What sets one page's common elements apart from another's.
@@ -47,7 +47,7 @@ protected:
     // Writes a run's outputs into the labels, in order. A rejected run and a
     // failed one only beep and change nothing, so a page never shows fresh
     // results beside stale ones.
-    void showOutcome(const RunOutcome& outcome, std::initializer_list<QLabel*> labels);
+    void showOutcome(const RunOutcome& outcome, std::initializer_list<ResultLabel*> labels);
 
     void resizeEvent(QResizeEvent* event) override;
 

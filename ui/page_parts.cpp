@@ -164,15 +164,14 @@ void nameForScreenReaders(QWidget* control, const RowWords& words)
     control->setAccessibleDescription(control->toolTip());
 }
 
-QLabel* makeResult(QWidget* parent, const char* name, int x, int y, const RowWords& words,
-                   const QString& tooltip)
+ResultLabel* makeResult(QWidget* parent, const char* name, int x, int y, const RowWords& words,
+                        const QString& tooltip)
 {
-    auto* label = new ResultLabel(parent);
+    auto* label = new ResultLabel(points::entry, parent);
     label->setObjectName(name);
     label->setGeometry(TwipsRect{x, y, boxWidth, boxHeight}.pixels());
     label->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     paintBackground(label, colours::result);
-    label->setFont(fontOfSize(points::entry));
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // A trader copies yields into a report. Keyboard selection makes the
     // label a Tab stop, but Tab belongs to the entry fields: a click focuses it.

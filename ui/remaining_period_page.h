@@ -9,6 +9,7 @@ class QPushButton;
 namespace kalmoren::ui {
 
 class NumericField;
+class ResultLabel;
 class Services;
 
 // The "残存期間" page: the remaining period between a start date and a
@@ -43,11 +44,11 @@ private:
     NumericField& couponPeriod_;
     DateStrip start_;
     DateStrip end_;
-    QLabel* nensuu_;
-    QLabel* nisuu_;
-    QLabel* nokorinisuu_;
-    QLabel* zanzon_;
-    QLabel* zanzonkikanText_;
+    ResultLabel* nensuu_;
+    ResultLabel* nisuu_;
+    ResultLabel* nokorinisuu_;
+    ResultLabel* zanzon_;
+    ResultLabel* zanzonkikanText_;
 };
 
 } // namespace kalmoren::ui
