@@ -11,37 +11,39 @@
 
 namespace kalmoren::ui_test {
 
-namespace {
-
-QJsonObject runDump(const char* scaleFactor)
+Dump runDump(const QStringList& settings)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_QPA_PLATFORM", QGuiApplication::platformName());
-    environment.insert("QT_SCALE_FACTOR", scaleFactor);
+    environment.remove("QT_SCALE_FACTOR");
     environment.remove("QT_SCREEN_SCALE_FACTORS");
     environment.remove("QT_ENABLE_HIGHDPI_SCALING");
+    for (const QString& setting : settings)
+        environment.insert(setting.section('=', 0, 0), setting.section('=', 1));
     QProcess dump;
     dump.setProcessEnvironment(environment);
     dump.start(KALMOREN_GEOMETRY_DUMP, {});
     if (!dump.waitForFinished(30000) || dump.exitStatus() != QProcess::NormalExit ||
         dump.exitCode() != 0) {
-        ADD_FAILURE() << "the dump at scale " << scaleFactor
+        ADD_FAILURE() << "the dump with " << settings.join(' ').toStdString()
                       << " failed: " << dump.readAllStandardError().toStdString();
         return {};
     }
-    const QJsonObject report = QJsonDocument::fromJson(dump.readAllStandardOutput()).object();
-    EXPECT_EQ(report["devicePixelRatio"].toDouble(), std::stod(scaleFactor));
-    return report["windows"].toObject();
+    return {QJsonDocument::fromJson(dump.readAllStandardOutput()).object(),
+            QString::fromLocal8Bit(dump.readAllStandardError()).split('\n', Qt::SkipEmptyParts)};
 }
-
-} // namespace
 
 const QJsonObject& windowsAt(const char* scaleFactor)
 {
     static std::map<std::string, QJsonObject> dumped;
     auto known = dumped.find(scaleFactor);
-    if (known == dumped.end())
-        known = dumped.emplace(scaleFactor, runDump(scaleFactor)).first;
+    if (known == dumped.end()) {
+        const QJsonObject report = runDump({QString("QT_SCALE_FACTOR=") + scaleFactor}).report;
+        if (!report.isEmpty()) {
+            EXPECT_EQ(report["devicePixelRatio"].toDouble(), std::stod(scaleFactor));
+        }
+        known = dumped.emplace(scaleFactor, report["windows"].toObject()).first;
+    }
     return known->second;
 }
 
