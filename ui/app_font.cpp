@@ -2,16 +2,60 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontDatabase>
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QTextLayout>
+
+#include <cstdio>
 
 namespace kalmoren::ui {
+
+namespace {
+
+const QString laidOutFor = QStringLiteral("IPAPGothic");
+constexpr char fontPackage[] = "fonts-ipafont-gothic";
+
+// The family fontconfig picks for Japanese text: the one Qt falls back to for
+// kana. Empty when no installed font has Japanese characters.
+QString japaneseFamily()
+{
+    if (QFontDatabase::families(QFontDatabase::Japanese).isEmpty())
+        return {};
+    QTextLayout layout(QStringLiteral("ひらがなカタカナ"), QApplication::font());
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    return runs.isEmpty() ? QString() : runs.front().rawFont().familyName();
+}
+
+void warn(const QString& line)
+{
+    std::fputs(("Kalmoren: " + line + '\n').toLocal8Bit().constData(), stderr);
+}
+
+} // namespace
 
 void applyApplicationFont()
 {
     QFont font = QApplication::font();
-    // IPAPGothic has the metrics the window was laid out for; asked for by name,
-    // since fontconfig would otherwise pick a Latin font or the fixed-pitch
-    // IPAGothic for Japanese text.
-    font.setFamilies({"IPAPGothic", "IPAGothic", "Noto Sans CJK JP", "VL PGothic", "TakaoPGothic"});
+    // Asked for by name: fontconfig would pick the fixed-pitch IPAGothic for
+    // Japanese text.
+    QString family = laidOutFor;
+    if (!QFontDatabase::hasFamily(laidOutFor)) {
+        family = japaneseFamily();
+        if (family.isEmpty())
+            warn(QString("no installed font has Japanese characters, so the window's texts cannot "
+                         "show; install the Debian package %1")
+                     .arg(fontPackage));
+        else
+            warn(QString("%1, the font the window is laid out for, is missing (Debian package "
+                         "%2); the window uses %3 instead")
+                     .arg(laidOutFor, fontPackage, family));
+    }
+    if (!family.isEmpty())
+        font.setFamilies({family});
     font.setPointSizeF(9);
     QApplication::setFont(font);
 }

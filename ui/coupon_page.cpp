@@ -6,6 +6,7 @@
 #include "ui/page_parts.h"
 #include "ui/page_style.h"
 #include "ui/services.h"
+#include "ui/result_label.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -121,8 +122,8 @@ void CouponPage::run()
         services().beep();
         return;
     }
-    currentYield_->setText(QString::fromStdString(results->currentYield));
-    yield_->setText(QString::fromStdString(results->yield));
+    currentYield_->setResult(QString::fromStdString(results->currentYield));
+    yield_->setResult(QString::fromStdString(results->yield));
 }
 
 void CouponPage::clearAll()

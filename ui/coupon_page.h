@@ -2,12 +2,12 @@
 
 #include "ui/page_frame.h"
 
-class QLabel;
 class QPushButton;
 
 namespace kalmoren::ui {
 
 class NumericField;
+class ResultLabel;
 class Services;
 
 // The "利付債" page: coupon rate, prices, remaining period and tax rate in;
@@ -41,8 +41,8 @@ private:
     NumericField* taxRate_;
     QPushButton* import_;
     QPushButton* clearPeriod_;
-    QLabel* currentYield_;
-    QLabel* yield_;
+    ResultLabel* currentYield_;
+    ResultLabel* yield_;
 };
 
 } // namespace kalmoren::ui

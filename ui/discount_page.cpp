@@ -5,6 +5,7 @@
 #include "ui/page_parts.h"
 #include "ui/page_style.h"
 #include "ui/services.h"
+#include "ui/result_label.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -171,8 +172,8 @@ void DiscountPage::run()
         services().beep();
         return;
     }
-    afterTaxPrice_->setText(QString::fromStdString(results->afterTaxPrice));
-    yield_->setText(QString::fromStdString(results->yield));
+    afterTaxPrice_->setResult(QString::fromStdString(results->afterTaxPrice));
+    yield_->setResult(QString::fromStdString(results->yield));
 }
 
 void DiscountPage::clearAll()

@@ -8,12 +8,12 @@
 
 #include <optional>
 
-class QLabel;
 class QPushButton;
 
 namespace kalmoren::ui {
 
 class NumericField;
+class ResultLabel;
 class Services;
 
 // The run behind a discount page's "実行": purchase price, tax rate, sale price
@@ -77,12 +77,12 @@ private:
     DiscountRun run_;
     NumericField* purchasePrice_;
     NumericField* taxRate_;
-    QLabel* afterTaxPrice_;
+    ResultLabel* afterTaxPrice_;
     NumericField* salePrice_;
     NumericField* period_;
     QPushButton* import_;
     QPushButton* clearPeriod_;
-    QLabel* yield_;
+    ResultLabel* yield_;
     NumericField* firstField_;
 };
 

@@ -1,20 +1,31 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace kalmoren::ui {
 
-// True when Qt would look for a screen (no QT_QPA_PLATFORM, or an X11 or
-// Wayland one) and the environment names none: then Qt could only fail with a
-// plugin error, and the program says what to do instead.
-bool lacksDisplay(std::string_view qpaPlatform, bool hasX11Display, bool hasWaylandDisplay);
+// The displays the session names, each empty where its variable is unset.
+struct DisplaySettings {
+    std::string_view qpaPlatform; // QT_QPA_PLATFORM
+    std::string_view x11;         // DISPLAY
+    std::string_view wayland;     // WAYLAND_DISPLAY
+};
 
-// Reads the environment for lacksDisplay.
-bool environmentLacksDisplay();
+enum class DisplayKind { x11, wayland };
 
-// The one line the program prints instead of opening its window.
-inline constexpr std::string_view noDisplayNotice =
-    "Kalmoren: there is no display to open the window on (neither DISPLAY nor "
-    "WAYLAND_DISPLAY is set); to try it headless, run: xvfb-run -a scripts/run\n";
+// Whether the display server of the kind, by that name, accepts a client.
+using DisplayProbe = std::function<bool(DisplayKind, std::string_view name)>;
+
+// The one line to print instead of opening the window, or nothing when a
+// display that Qt would use answers, or Qt needs none (offscreen, minimal).
+// Qt itself would abort without a display, suggesting to reinstall.
+std::optional<std::string> displayProblem(const DisplaySettings& settings,
+                                          const DisplayProbe& answers);
+
+// displayProblem for this process's environment, asking the servers.
+std::optional<std::string> sessionDisplayProblem();
 
 } // namespace kalmoren::ui

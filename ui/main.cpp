@@ -14,9 +14,9 @@ int main(int argc, char* argv[])
 {
     using namespace kalmoren::ui;
 
-    // Without a screen Qt would only fail with a plugin error; say what to do.
-    if (environmentLacksDisplay()) {
-        std::fwrite(noDisplayNotice.data(), 1, noDisplayNotice.size(), stderr);
+    // Without a display that answers, Qt would abort with advice to reinstall.
+    if (const std::optional<std::string> problem = sessionDisplayProblem()) {
+        std::fputs(problem->c_str(), stderr);
         return 1;
     }
 

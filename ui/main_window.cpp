@@ -139,7 +139,7 @@ void MainWindow::openAboutBox()
     // The box takes the focus; once it is gone, the focus is back where the
     // user left it.
     const QPointer<QWidget> focus = QApplication::focusWidget();
-    aboutBox_ = AboutBox::open(services_, *this);
+    aboutBox_ = AboutBox::openFor(services_, *this);
     connect(aboutBox_, &QObject::destroyed, this, [focus] {
         if (focus != nullptr)
             focus->setFocus();
@@ -156,7 +156,7 @@ void MainWindow::showCentred()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    if (!isEnabled()) {
+    if (aboutBox_ != nullptr && aboutBox_->isVisible()) {
         event->ignore();
         return;
     }

@@ -43,8 +43,8 @@ public:
     AboutBox* aboutBox() const;
 
 protected:
-    // The close box ends the program as "終了" does, unless the About box
-    // holds the window disabled.
+    // The close box ends the program as "終了" does, unless the About box is
+    // open.
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -65,7 +65,7 @@ private:
     RemainingPeriodPage* remainingPeriod_;
     // In the order of their tabs.
     std::array<PageFrame*, 4> pages_;
-    // Not a child: it deletes itself when it closes, or goes with this window.
+    // It deletes itself when it closes, or goes with this window.
     QPointer<AboutBox> aboutBox_;
 };
 

@@ -45,6 +45,10 @@ PageFrame::PageFrame(Services& services, const PageLook& look, QWidget* parent)
 {
     setObjectName(look.containerName);
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    // Navy under the sunken border as well: at a fractional scale its lines
+    // can leave a device pixel uncovered between them and the background,
+    // which would show the tab control through as a light line.
+    paintBackground(this, colours::page);
     paintBackground(canvas_, colours::page);
     canvas_->setToolTip(look.purpose);
 
@@ -72,18 +76,6 @@ void PageFrame::resizeEvent(QResizeEvent* event)
 void PageFrame::exitProgram()
 {
     services_.quit();
-}
-
-void PageFrame::showOutcome(const RunOutcome& outcome, std::initializer_list<QLabel*> labels)
-{
-    if (!outcome.isOk()) {
-        services_.beep();
-        return;
-    }
-    Q_ASSERT(outcome.outputs.size() == labels.size());
-    auto text = outcome.outputs.cbegin();
-    for (QLabel* label : labels)
-        label->setText(QString::fromStdString(*text++));
 }
 
 } // namespace kalmoren::ui

@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 namespace kalmoren::ui {
 
@@ -28,15 +30,52 @@ public:
     }
 
 protected:
+    // Four strips a pixel wide rather than a pen's line along the edges: at a
+    // fractional scale such a line is centred on the widget's edge and can
+    // round away to nothing on one side, while a strip always covers at least
+    // one device pixel.
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        painter.setPen(colour_);
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        const int w = width();
+        const int h = height();
+        for (const QRect& side :
+             {QRect(0, 0, w, 1), QRect(0, h - 1, w, 1), QRect(0, 0, 1, h), QRect(w - 1, 0, 1, h)})
+            painter.fillRect(side, colour_);
     }
 
 private:
     QColor colour_;
+};
+
+// A push button whose face is one flat colour. The style draws the button as
+// it draws every other, then the face inside its outline is painted over in
+// the colour, a shade darker while the button is down; the style would shade
+// the colour into a gradient of its own.
+class FacedButton final : public QPushButton {
+public:
+    FacedButton(const QString& caption, const QColor& face, QWidget* parent)
+        : QPushButton(caption, parent), face_(face)
+    {
+        QPalette palette = this->palette();
+        palette.setColor(QPalette::Button, face);
+        setPalette(palette);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        painter.drawControl(QStyle::CE_PushButtonBevel, option);
+        // Inside the outline and the style's one-pixel inner light line.
+        painter.fillRect(rect().adjusted(2, 2, -2, -2), isDown() ? face_.darker(110) : face_);
+        painter.drawControl(QStyle::CE_PushButtonLabel, option);
+    }
+
+private:
+    QColor face_;
 };
 
 } // namespace
@@ -91,6 +130,9 @@ QWidget* makeInsetBox(QWidget* parent, TwipsRect place, const QColor& colour)
     auto* box = new QFrame(parent);
     box->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     box->setGeometry(place.pixels());
+    // Under the border too: at a fractional scale its lines can leave a
+    // device pixel uncovered, which then shows the inside's colour.
+    paintBackground(box, colour);
     auto* inside = new QWidget(box);
     fitInsideBorder(box, inside);
     paintBackground(inside, colour);
@@ -122,15 +164,14 @@ void nameForScreenReaders(QWidget* control, const RowWords& words)
     control->setAccessibleDescription(control->toolTip());
 }
 
-QLabel* makeResult(QWidget* parent, const char* name, int x, int y, const RowWords& words,
-                   const QString& tooltip)
+ResultLabel* makeResult(QWidget* parent, const char* name, int x, int y, const RowWords& words,
+                        const QString& tooltip)
 {
-    auto* label = new ResultLabel(parent);
+    auto* label = new ResultLabel(points::entry, parent);
     label->setObjectName(name);
     label->setGeometry(TwipsRect{x, y, boxWidth, boxHeight}.pixels());
     label->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     paintBackground(label, colours::result);
-    label->setFont(fontOfSize(points::entry));
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // A trader copies yields into a report. Keyboard selection makes the
     // label a Tab stop, but Tab belongs to the entry fields: a click focuses it.
@@ -156,17 +197,13 @@ NumericField* makeField(QWidget* parent, const char* name, int x, int y, int max
 QPushButton* makeButton(QWidget* parent, const char* name, TwipsRect place, const QString& caption,
                         const QString& tooltip, double points, std::optional<QColor> face)
 {
-    auto* button = new QPushButton(caption, parent);
+    auto* button =
+        face ? new FacedButton(caption, *face, parent) : new QPushButton(caption, parent);
     button->setObjectName(name);
     button->setGeometry(place.pixels());
     button->setFont(fontOfSize(points));
     button->setToolTip(tooltip);
     button->setFocusPolicy(Qt::ClickFocus);
-    if (face) {
-        QPalette palette = button->palette();
-        palette.setColor(QPalette::Button, *face);
-        button->setPalette(palette);
-    }
     return button;
 }
 

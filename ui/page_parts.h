@@ -18,6 +18,7 @@ class QWidget;
 namespace kalmoren::ui {
 
 class NumericField;
+class ResultLabel;
 
 // The application's font at the given size.
 QFont fontOfSize(double points);
@@ -66,8 +67,8 @@ void nameForScreenReaders(QWidget* control, const RowWords& words);
 // A result label: light yellow, sunken, right-aligned, empty at start. Its text
 // can be selected with the mouse or, once clicked, the keyboard, and copied; it
 // stays read-only and no Tab stop.
-QLabel* makeResult(QWidget* parent, const char* name, int x, int y, const RowWords& words,
-                   const QString& tooltip);
+ResultLabel* makeResult(QWidget* parent, const char* name, int x, int y, const RowWords& words,
+                        const QString& tooltip);
 
 // An entry field of the bond pages, empty at start.
 NumericField* makeField(QWidget* parent, const char* name, int x, int y, int maxLength,

@@ -3,6 +3,7 @@
 #include "ui/numeric_field.h"
 #include "ui/page_parts.h"
 #include "ui/page_style.h"
+#include "ui/result_label.h"
 #include "ui/services.h"
 
 #include <QLabel>
@@ -58,9 +59,9 @@ const QString periodTip = "利回り計算の為の残存期間を、表示し�
 
 // A result row: the caption at its place, the result label at (x, y) and its
 // unit at unitX, all with the row's tooltip.
-QLabel* placeResult(QWidget* canvas, const char* name, const RowWords& words,
-                    TwipsRect captionPlace, int x, int y, int unitX, const QColor& colour,
-                    const QString& tooltip)
+ResultLabel* placeResult(QWidget* canvas, const char* name, const RowWords& words,
+                         TwipsRect captionPlace, int x, int y, int unitX, const QColor& colour,
+                         const QString& tooltip)
 {
     makeCaption(canvas, captionPlace, words.caption, colour, tooltip);
     makeRowLabel(canvas, unitX, y, 255, words.unit, colour, tooltip);
@@ -144,11 +145,11 @@ void RemainingPeriodPage::run()
         services().beep();
         return;
     }
-    wholeYears_->setText(QString::fromStdString(results->wholeYears));
-    days_->setText(QString::fromStdString(results->days));
-    daysLeft_->setText(QString::fromStdString(results->daysLeft));
-    fractionOfYear_->setText(QString::fromStdString(results->fractionOfYear));
-    remainingYears_->setText(QString::fromStdString(results->remainingYears));
+    wholeYears_->setResult(QString::fromStdString(results->wholeYears));
+    days_->setResult(QString::fromStdString(results->days));
+    daysLeft_->setResult(QString::fromStdString(results->daysLeft));
+    fractionOfYear_->setResult(QString::fromStdString(results->fractionOfYear));
+    remainingYears_->setResult(QString::fromStdString(results->remainingYears));
 }
 
 void RemainingPeriodPage::clearAll()

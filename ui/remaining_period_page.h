@@ -11,6 +11,7 @@ class QPushButton;
 namespace kalmoren::ui {
 
 class NumericField;
+class ResultLabel;
 class Services;
 
 // The "残存期間" page: the remaining period between a start date and a
@@ -45,11 +46,11 @@ private:
     NumericField& couponPeriod_;
     DateStrip start_;
     DateStrip end_;
-    QLabel* wholeYears_;
-    QLabel* days_;
-    QLabel* daysLeft_;
-    QLabel* fractionOfYear_;
-    QLabel* remainingYears_;
+    ResultLabel* wholeYears_;
+    ResultLabel* days_;
+    ResultLabel* daysLeft_;
+    ResultLabel* fractionOfYear_;
+    ResultLabel* remainingYears_;
 };
 
 } // namespace kalmoren::ui

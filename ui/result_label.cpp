@@ -1,6 +1,7 @@
 #include "ui/result_label.h"
 
 #include "ui/accessible_interface.h"
+#include "ui/page_parts.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -13,6 +14,10 @@
 namespace kalmoren::ui {
 
 namespace {
+
+// Results shrink in quarter points down to this size and no further.
+constexpr double smallestPoints = 6;
+constexpr double step = 0.25;
 
 class ResultAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
@@ -72,9 +77,30 @@ private:
 
 } // namespace
 
-ResultLabel::ResultLabel(QWidget* parent) : QLabel(parent)
+ResultLabel::ResultLabel(double points, QWidget* parent) : QLabel(parent), points_(points)
 {
     useAccessibleInterface<ResultLabel, ResultAccessible>();
+    setFont(fontOfSize(points));
+}
+
+void ResultLabel::setResult(const QString& text)
+{
+    setFont(fontOfSize(fittingPoints(text)));
+    setText(text);
+}
+
+double ResultLabel::fittingPoints(const QString& text) const
+{
+    // A framed label keeps half an "x" clear of the frame at the side its
+    // text is aligned to, in the font it draws with.
+    const int inside = contentsRect().width() - 2 * margin();
+    for (double points = points_; points > smallestPoints; points -= step) {
+        const QFont font = fontOfSize(points);
+        const int indent = QFontMetrics(font).horizontalAdvance(u'x') / 2;
+        if (QFontMetricsF(font).horizontalAdvance(text) <= inside - indent)
+            return points;
+    }
+    return smallestPoints;
 }
 
 void ResultLabel::contextMenuEvent(QContextMenuEvent* event)

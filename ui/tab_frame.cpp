@@ -67,6 +67,12 @@ void TabFrame::paintEvent(QPaintEvent*)
     body.shape = QTabBar::RoundedNorth;
     body.tabBarSize = bar_->size();
     painter.drawPrimitive(QStyle::PE_FrameTabWidget, body);
+    // The tab control is grey inside its frame line, where the style would
+    // fill in a light shade of its own. The style draws the line one device
+    // pixel wide at every scale, and at the bottom a pixel higher, above a
+    // shadow of its own.
+    const qreal line = 1 / devicePixelRatioF();
+    painter.fillRect(QRectF(body.rect).adjusted(line, line, -line, -2), colours::form);
 }
 
 } // namespace kalmoren::ui

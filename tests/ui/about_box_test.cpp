@@ -2,6 +2,8 @@
 
 #include "ui/about/about_box.h"
 #include "ui/svg_picture.h"
+#include "ui/tab_frame.h"
+#include "ui/window_place.h"
 
 #include <QAction>
 #include <QApplication>
@@ -11,6 +13,7 @@
 #include <QTest>
 
 using kalmoren::ui::AboutBox;
+using kalmoren::ui::placeInside;
 using kalmoren::ui::SvgPicture;
 using kalmoren::ui_test::WindowTest;
 
@@ -44,30 +47,50 @@ protected:
         return in<QLabel>(box, "Label1")->palette().color(QPalette::WindowText);
     }
 
-    // The box is gone and the main window is back: enabled and active.
+    // The box holds the window: nothing else takes input, and the window
+    // is not greyed out.
+    void expectHeld(AboutBox* box)
+    {
+        EXPECT_EQ(QApplication::activeModalWidget(), box);
+        EXPECT_TRUE(window.isEnabled());
+    }
+
+    // A click as the desktop delivers it, to the window that shows the
+    // control, where modality can hold it back; QTest's clicks on a widget
+    // go to the widget directly.
+    void clickOnScreen(QWidget* control, QPoint at = {})
+    {
+        const QPoint point = at.isNull() ? control->rect().center() : at;
+        QTest::mouseClick(control->window()->windowHandle(), Qt::LeftButton, {},
+                          control->mapTo(control->window(), point));
+    }
+
+    // The box is gone and the main window is back: free and active.
     void expectClosed(QPointer<AboutBox> box)
     {
         EXPECT_TRUE(QTest::qWaitFor([&] { return box.isNull(); })) << "the box is unloaded";
         EXPECT_EQ(aboutBox(), nullptr);
-        EXPECT_TRUE(window.isEnabled());
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
         EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }))
             << "the main window is active again";
     }
 };
 
-TEST_F(AboutBoxTest, OpensAsATopmostFixedBoxAndDisablesTheWindow)
+TEST_F(AboutBoxTest, OpensAsATopmostFixedDialogModalToTheWindow)
 {
-    ASSERT_TRUE(window.isEnabled());
     AboutBox* box = open();
-    EXPECT_FALSE(window.isEnabled());
-    EXPECT_FALSE(window.menuBar()->isEnabled()) << "no second box can be opened";
+    expectHeld(box);
     EXPECT_EQ(box->objectName(), "Form2");
     EXPECT_EQ(box->windowTitle(), "バージョン情報");
     EXPECT_TRUE(box->isWindow());
     EXPECT_TRUE(box->isActiveWindow() || QTest::qWaitForWindowActive(box, 1000));
 
+    // A dialog transient for the window: no minimize or maximize box under a
+    // window manager, and no entry of its own in the task bar.
     const Qt::WindowFlags flags = box->windowFlags();
-    EXPECT_EQ(box->windowType(), Qt::Tool) << "not in the task bar";
+    EXPECT_EQ(box->windowType(), Qt::Dialog);
+    EXPECT_EQ(box->parentWidget(), &window);
+    EXPECT_EQ(box->windowModality(), Qt::WindowModal);
     EXPECT_TRUE(flags.testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
     EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
@@ -78,6 +101,65 @@ TEST_F(AboutBoxTest, OpensAsATopmostFixedBoxAndDisablesTheWindow)
     const QPoint screenCorner = window.screen()->geometry().topLeft();
     EXPECT_EQ(box->geometry(), QRect(screenCorner + QPoint(315, 237), QSize(401, 120)));
     EXPECT_EQ(box->minimumSize(), box->maximumSize()) << "not resizable";
+}
+
+TEST_F(AboutBoxTest, TheWindowTakesNoInputYetStaysReadable)
+{
+    enterCouponExample();
+    click("Command10");
+    ASSERT_EQ(label("tiyokuri")->text(), "2.030");
+    QLineEdit* rate = field("txtRate");
+    rate->setFocus();
+    AboutBox* box = open();
+
+    // As a desktop delivers them: keys to the window, clicks on its buttons,
+    // its tabs and its menu command.
+    QTest::keyClick(window.windowHandle(), Qt::Key_7);
+    QTest::keyClick(window.windowHandle(), Qt::Key_Backspace);
+    clickOnScreen(find("Command9"));
+    clickOnScreen(find("Command3"));
+    QTabBar* tabs = find<kalmoren::ui::TabFrame>("SSTab1")->tabBar();
+    clickOnScreen(tabs, tabs->tabRect(3).center());
+    QMenuBar* bar = window.menuBar();
+    clickOnScreen(bar, bar->actionGeometry(window.infoCommand()).center());
+    QApplication::processEvents();
+    EXPECT_EQ(rate->text(), "2.0");
+    EXPECT_EQ(label("tiyokuri")->text(), "2.030");
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    EXPECT_EQ(services.quits, 0);
+    EXPECT_EQ(aboutBox(), box) << "one box only";
+
+    // Readable as it was: not drawn in the disabled colours.
+    for (QWidget* control : {static_cast<QWidget*>(label("tiyokuri")), find("txtRate"),
+                             find("Command10"), static_cast<QWidget*>(bar)})
+        EXPECT_TRUE(control->isEnabled()) << control->objectName().toStdString();
+}
+
+// The box's client area asks for (315, 237) from its screen's corner, 401 ×
+// 120 pixels; its frame adds 4 pixels at the sides and the bottom and a
+// 24-pixel title bar.
+TEST(AboutBoxPlace, KeptWhereItFitsAndMovedInOnlyAsFarAsNeeded)
+{
+    const QMargins frame(4, 24, 4, 4);
+    const struct {
+        const char* screen;
+        QPoint corner;
+        QRect freeArea;
+        QPoint place;
+    } cases[] = {
+        {"1280 × 1024", {0, 0}, {0, 0, 1280, 1024}, {315, 237}},
+        {"the same at scale 2", {0, 0}, {0, 0, 640, 512}, {235, 237}},
+        {"600 × 340", {0, 0}, {0, 0, 600, 340}, {195, 216}},
+        {"exactly wide enough", {0, 0}, {0, 0, 720, 600}, {315, 237}},
+        {"a panel at the top", {0, 0}, {0, 250, 1280, 774}, {315, 274}},
+        {"smaller than the box", {0, 0}, {0, 0, 320, 100}, {4, 24}},
+        {"a second screen at scale 2", {1280, 0}, {1280, 0, 640, 512}, {1515, 237}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screen);
+        const QRect wanted(c.corner + QPoint(315, 237), QSize(401, 120));
+        EXPECT_EQ(placeInside(wanted, frame, c.freeArea), c.place);
+    }
 }
 
 TEST_F(AboutBoxTest, ShowsItsControlsAtTheirPlaces)
@@ -140,7 +222,7 @@ TEST_F(AboutBoxTest, OkEnterAndTheCloseBoxGiveTheWindowBack)
     for (const auto& way : ways) {
         SCOPED_TRACE(way.name);
         QPointer<AboutBox> box = open();
-        ASSERT_FALSE(window.isEnabled());
+        expectHeld(box);
         way.close(box);
         expectClosed(box);
     }
@@ -154,14 +236,14 @@ TEST_F(AboutBoxTest, EscDoesNothing)
     QTest::keyClick(box, Qt::Key_Escape);
     QApplication::processEvents();
     EXPECT_EQ(aboutBox(), box);
-    EXPECT_FALSE(window.isEnabled());
+    expectHeld(box);
 }
 
 TEST_F(AboutBoxTest, TheWindowCannotEndTheProgramWhileTheBoxIsOpen)
 {
     QPointer<AboutBox> box = open();
     window.close();
-    click("Command3");
+    clickOnScreen(find("Command3"));
     EXPECT_EQ(services.quits, 0);
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(aboutBox(), box);
@@ -213,8 +295,7 @@ TEST_F(AboutBoxTest, WithoutABrowserTheLinkBeepsAndTheProgramGoesOn)
     EXPECT_EQ(services.openedUrls.size(), 1u);
     EXPECT_EQ(services.beeps, 1);
     EXPECT_EQ(services.quits, 0);
-    EXPECT_EQ(aboutBox(), box);
-    EXPECT_FALSE(window.isEnabled());
+    expectHeld(box);
 
     QTest::mouseClick(in<QPushButton>(box, "Command1"), Qt::LeftButton);
     expectClosed(box);
@@ -231,7 +312,7 @@ TEST_F(AboutBoxTest, AReopenedBoxStartsAfresh)
 
     AboutBox* second = open();
     EXPECT_EQ(linkColour(second), blue);
-    EXPECT_FALSE(window.isEnabled());
+    expectHeld(second);
 }
 
 } // namespace

@@ -1,18 +1,20 @@
 // Prints, as JSON, how the main window and the About box come out on this
-// screen: each window's size, where it puts every named control (relative to
-// the window, in device-independent pixels) and the sizes of their pictures in
-// device pixels, with pictures of the whole window and of each SVG picture box
-// as PNG. The high-DPI test runs it once per scale factor, each in a process
-// of its own, as Qt reads the factor only when a program starts.
+// screen: the family of the application font, each window's size, where it puts every named control
+// (relative to the window, in device-independent pixels) and the sizes of their pictures in device
+// pixels, with pictures of the whole window (the main window once with each page in front) and of
+// each SVG picture box as PNG. The high-DPI and the colour tests run it once per scale factor, each
+// in a process of its own, as Qt reads the factor only when a program starts.
 #include "tests/support/fake_services.h"
 #include "ui/about/about_box.h"
 #include "ui/app_font.h"
 #include "ui/main_window.h"
 #include "ui/svg_picture.h"
+#include "ui/tab_frame.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
+#include <QFontInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -79,7 +81,16 @@ int main(int argc, char* argv[])
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         return 1;
-    QJsonObject windows{{"Form1", describe(window)}};
+    QJsonObject mainWindow = describe(window);
+    QJsonArray pages;
+    QTabBar* tabs = window.findChild<kalmoren::ui::TabFrame*>("SSTab1")->tabBar();
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        tabs->setCurrentIndex(tab);
+        pages.append(asPng(window.grab()));
+    }
+    tabs->setCurrentIndex(0);
+    mainWindow["pages"] = pages;
+    QJsonObject windows{{"Form1", mainWindow}};
 
     window.infoCommand()->trigger();
     QWidget* about = window.aboutBox();
@@ -88,6 +99,7 @@ int main(int argc, char* argv[])
     windows["Form2"] = describe(*about);
 
     const QJsonObject geometry{{"devicePixelRatio", window.devicePixelRatioF()},
+                               {"font", QFontInfo(QApplication::font()).family()},
                                {"windows", windows}};
     const QByteArray json = QJsonDocument(geometry).toJson();
     std::fwrite(json.constData(), 1, std::size_t(json.size()), stdout);

@@ -3,49 +3,20 @@
 // are drawn at the finer density rather than blown up. Qt reads the scale
 // factor only as a program starts, so the windows are laid out in two
 // processes of their own, one per factor, and compared.
-#include <QGuiApplication>
-#include <QImage>
+#include "window_pictures.h"
+
 #include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// The windows as the dump reports them at the scale factor, on this binary's
-// own platform (offscreen unless its caller chose another).
-QJsonObject windowsAt(const char* scaleFactor)
-{
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("QT_QPA_PLATFORM", QGuiApplication::platformName());
-    environment.insert("QT_SCALE_FACTOR", scaleFactor);
-    environment.remove("QT_SCREEN_SCALE_FACTORS");
-    environment.remove("QT_ENABLE_HIGHDPI_SCALING");
-    QProcess dump;
-    dump.setProcessEnvironment(environment);
-    dump.start(KALMOREN_GEOMETRY_DUMP, {});
-    if (!dump.waitForFinished(30000) || dump.exitStatus() != QProcess::NormalExit ||
-        dump.exitCode() != 0) {
-        ADD_FAILURE() << "the dump at scale " << scaleFactor
-                      << " failed: " << dump.readAllStandardError().toStdString();
-        return {};
-    }
-    const QJsonObject report = QJsonDocument::fromJson(dump.readAllStandardOutput()).object();
-    EXPECT_EQ(report["devicePixelRatio"].toDouble(), std::atof(scaleFactor));
-    return report["windows"].toObject();
-}
+using kalmoren::ui_test::fromPng;
+using kalmoren::ui_test::windowsAt;
 
 QJsonArray doubled(const QJsonValue& size)
 {
     return {2 * size[0].toInt(), 2 * size[1].toInt()};
-}
-
-QImage fromPng(const QJsonValue& base64)
-{
-    return QImage::fromData(QByteArray::fromBase64(base64.toString().toLatin1()), "PNG")
-        .convertToFormat(QImage::Format_RGB32);
 }
 
 // The share of pixels in which the picture drawn at twice the density differs

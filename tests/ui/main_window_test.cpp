@@ -155,28 +155,50 @@ TEST(QtTexts, AreJapanese)
     EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Paste"), "貼り付け(&P)");
 }
 
-TEST(DisplayCheck, TellsWhenNoScreenCanBeReached)
+TEST(DisplayCheck, SaysInOneLineWhenNoDisplayCanBeReached)
 {
+    // Which displays answer: "x" the X server, "w" the Wayland compositor.
     const struct {
-        const char* platform;
-        bool x11;
-        bool wayland;
-        bool lacks;
+        DisplaySettings settings;
+        const char* answering;
+        const char* problem; // empty when the window can open
     } cases[] = {
-        {"", false, false, true},
-        {"", true, false, false},
-        {"", false, true, false},
-        {"xcb", false, false, true},
-        {"xcb", false, true, true},
-        {"wayland", true, false, true},
-        {"wayland;xcb", true, false, false},
-        {"offscreen", false, false, false},
-        {"minimal", false, false, false},
+        {{"", ":0", ""}, "x", ""},
+        {{"", "", "wayland-0"}, "w", ""},
+        {{"", ":0", "wayland-0"}, "w", ""},
+        {{"wayland;xcb", ":0", "wayland-0"}, "x", ""},
+        {{"offscreen", "", ""}, "", ""},
+        {{"minimal", ":77", ""}, "", ""},
+        {{"", "", ""},
+         "xw",
+         "Kalmoren: there is no display to open its window on: neither DISPLAY nor "
+         "WAYLAND_DISPLAY is set\n"},
+        {{"xcb", "", "wayland-0"},
+         "xw",
+         "Kalmoren: there is no display to open its window on: DISPLAY is not set\n"},
+        {{"", ":77", ""},
+         "",
+         "Kalmoren: cannot reach the display DISPLAY=:77 to open its window\n"},
+        {{"xcb", ":77", "wayland-0"},
+         "w",
+         "Kalmoren: cannot reach the display DISPLAY=:77 to open its window\n"},
+        {{"", ":77", "wayland-9"},
+         "",
+         "Kalmoren: cannot reach the display DISPLAY=:77 or WAYLAND_DISPLAY=wayland-9 to open "
+         "its window\n"},
+        {{"wayland", ":0", "wayland-9"},
+         "x",
+         "Kalmoren: cannot reach the display WAYLAND_DISPLAY=wayland-9 to open its window\n"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message()
-                     << "'" << c.platform << "' x11 " << c.x11 << " wayland " << c.wayland);
-        EXPECT_EQ(lacksDisplay(c.platform, c.x11, c.wayland), c.lacks);
+        SCOPED_TRACE(testing::Message() << "'" << c.settings.qpaPlatform << "' DISPLAY '"
+                                        << c.settings.x11 << "' WAYLAND_DISPLAY '"
+                                        << c.settings.wayland << "' answering " << c.answering);
+        const std::string answering = c.answering;
+        const auto answers = [&](DisplayKind kind, std::string_view) {
+            return answering.find(kind == DisplayKind::x11 ? 'x' : 'w') != std::string::npos;
+        };
+        EXPECT_EQ(displayProblem(c.settings, answers).value_or(""), c.problem);
     }
 }
 

@@ -276,7 +276,8 @@ protected:
             ASSERT_GE(list->currentIndex(), 0) << list->objectName().toStdString();
             ASSERT_EQ(list->currentText(), list->itemText(list->currentIndex()));
         }
-        ASSERT_EQ(window.isEnabled(), aboutBox() == nullptr);
+        // The About box holds the window while it is open, and only then.
+        ASSERT_EQ(QApplication::activeModalWidget(), aboutBox());
     }
 };
 

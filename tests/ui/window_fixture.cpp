@@ -10,7 +10,9 @@ namespace kalmoren::ui_test {
 WindowTest::WindowTest()
 {
     watchdog_.callOnTimeout([] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
+        // The About box is modal to the window by design.
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal != nullptr && qobject_cast<ui::AboutBox*>(modal) == nullptr) {
             ADD_FAILURE() << "a modal window opened: " << modal->windowTitle().toStdString();
             modal->close();
         }

@@ -26,8 +26,8 @@ namespace kalmoren::ui_test {
 using test_support::FakeServices;
 
 // The main window on the fake desktop, shown and active, its controls found by
-// their names. A watchdog fails the test and closes any modal window that
-// opens, so that such a window cannot hang the run.
+// their names. A watchdog fails the test and closes any modal window other
+// than the About box that opens, so that such a window cannot hang the run.
 class WindowTest : public ::testing::Test {
 protected:
     WindowTest();

@@ -7,6 +7,7 @@
 #include "ui/release_info.h"
 #include "ui/services.h"
 #include "ui/svg_picture.h"
+#include "ui/window_place.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -28,9 +29,10 @@ constexpr TwipsRect panelPlace{0, 0, clientWidth, 1815};
 
 constexpr char creditLine[] = "© Kalmoren developers";
 
-// A fixed dialog border with a caption and a close box only. A tool window
-// stays out of the task bar; the hint keeps it above all other windows.
-constexpr Qt::WindowFlags boxFlags = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+// A fixed dialog border with a caption and a close box only; the hint keeps
+// it above all other windows. Task bars leave out a dialog that belongs to a
+// window of its own program.
+constexpr Qt::WindowFlags boxFlags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                      Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                                      Qt::WindowStaysOnTopHint;
 
@@ -43,21 +45,30 @@ QLabel* makeText(QWidget* parent, TwipsRect place, const QString& text)
 
 } // namespace
 
-AboutBox* AboutBox::open(Services& services, QWidget& owner)
+AboutBox* AboutBox::openFor(Services& services, QWidget& owner)
 {
-    owner.setEnabled(false);
     auto* box = new AboutBox(services, owner);
-    const QPoint screenCorner = owner.screen()->geometry().topLeft();
-    box->setGeometry(QRect(screenCorner + pointFromTwips(screenX, screenY), box->size()));
+    const QScreen& screen = *owner.screen();
+    const QRect wanted(screen.geometry().topLeft() + pointFromTwips(screenX, screenY), box->size());
+    // The box's frame is not known before it is shown; the owner's, from the
+    // same window manager, stands in for it.
+    const QRect ownerFrame = owner.frameGeometry();
+    const QRect ownerClient = owner.geometry();
+    const QMargins frame(
+        ownerClient.left() - ownerFrame.left(), ownerClient.top() - ownerFrame.top(),
+        ownerFrame.right() - ownerClient.right(), ownerFrame.bottom() - ownerClient.bottom());
+    box->setGeometry(QRect(placeInside(wanted, frame, screen.availableGeometry()), box->size()));
+    // Modal to its owner only: the owner takes no input, and is not greyed
+    // out as a disabled window would be.
+    box->setWindowModality(Qt::WindowModal);
     box->show();
     box->activateWindow();
     return box;
 }
 
 AboutBox::AboutBox(Services& services, QWidget& owner)
-    : QWidget(nullptr, boxFlags), services_(services), owner_(owner)
+    : QDialog(&owner, boxFlags), services_(services), owner_(owner)
 {
-    // Not a child of the owner: disabling the owner would disable the box too.
     setObjectName("Form2");
     setWindowTitle("バージョン情報");
     setAttribute(Qt::WA_DeleteOnClose);
@@ -104,20 +115,20 @@ void AboutBox::openHomePage()
 
 void AboutBox::keyPressEvent(QKeyEvent* event)
 {
-    // Enter presses the default button wherever the focus is. Esc falls
-    // through and does nothing: the box has no cancel button.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        ok_->click();
+    // A dialog would close on Esc; this box has no cancel button, so Esc does
+    // nothing. (Overriding reject() instead would stop the close box too.)
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
         return;
     }
-    QWidget::keyPressEvent(event);
+    // Enter presses the default button wherever the focus is.
+    QDialog::keyPressEvent(event);
 }
 
 void AboutBox::closeEvent(QCloseEvent* event)
 {
     // "OK" and the close box both come here, so both take the same steps in
     // the same order.
-    owner_.setEnabled(true);
     event->accept();
     hide();
     owner_.activateWindow();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include <QDialog>
 
 class QPushButton;
 
@@ -9,21 +9,25 @@ namespace kalmoren::ui {
 class Services;
 
 // The About box "バージョン情報": the icon, the title picture, the version,
-// the credit line and the link to the home page. While it is open its owner,
-// the main window, is disabled, and the box stays above every other window.
-// "OK" (the default button) and the close box give the owner back the same
-// way; Esc does nothing, since there is no cancel button.
-class AboutBox final : public QWidget {
+// the credit line and the link to the home page. It is a dialog of its owner,
+// the main window, and modal to it: the owner takes no input while the box is
+// open, yet stays readable as it was, and window managers give the box no
+// minimize or maximize button, so it cannot be hidden while the owner waits
+// for it. The box stays above every other window. "OK" (the default button)
+// and the close box give the owner back the same way; Esc does nothing, since
+// there is no cancel button.
+class AboutBox final : public QDialog {
     Q_OBJECT
 
 public:
-    // Disables the owner, then shows a new box at its fixed place on the
-    // owner's screen. The box deletes itself when it closes.
-    static AboutBox* open(Services& services, QWidget& owner);
+    // Shows a new box at its fixed place on the owner's screen, moved in as
+    // far as needed where it would not fit there. The box deletes itself when
+    // it closes.
+    static AboutBox* openFor(Services& services, QWidget& owner);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    // Enables the owner, lets the box go and makes the owner active again.
+    // Lets the box go and makes the owner active again.
     void closeEvent(QCloseEvent* event) override;
 
 private:
