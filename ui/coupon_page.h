@@ -2,8 +2,6 @@
 
 #include "ui/page_frame.h"
 
-class QPushButton;
-
 namespace kalmoren::ui {
 
 class NumericField;
@@ -18,29 +16,27 @@ class CouponPage final : public PageFrame {
 public:
     explicit CouponPage(Services& services, QWidget* parent = nullptr);
 
-    // The remaining-period field: the remaining-period page empties it and
-    // imports into it through "取込".
-    NumericField* periodField() const { return years_; }
-    // "取込", whose action belongs to the remaining-period page.
-    QPushButton* importButton() const { return import_; }
-    // The first field in the Tab order, where the focus starts.
-    NumericField* firstField() const { return couponRate_; }
+    // Puts the text into the remaining-period field, as typed.
+    void setPeriod(const QString& text);
+
+    QWidget* firstField() const override;
+
+signals:
+    // "取込" beside the remaining period was pressed.
+    void importPressed();
 
 private:
     void placeInputs();
     void placeResults();
 
-    void run();         // "実行"
-    void clearAll();    // "消去" of the button column
-    void clearPeriod(); // "消去" beside the remaining period
+    void run();      // "実行"
+    void clearAll(); // "消去" of the button column
 
     NumericField* couponRate_;
     NumericField* purchasePrice_;
     NumericField* salePrice_;
     NumericField* years_;
     NumericField* taxRate_;
-    QPushButton* import_;
-    QPushButton* clearPeriod_;
     ResultLabel* currentYield_;
     ResultLabel* yield_;
 };

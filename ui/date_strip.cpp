@@ -1,9 +1,10 @@
 #include "ui/date_strip.h"
 
 #include "calc/era_lists.h"
+#include "ui/controls.h"
 #include "ui/date_list.h"
-#include "ui/page_parts.h"
 #include "ui/page_style.h"
+#include "ui/panels.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -55,7 +56,7 @@ DateStrip::DateStrip(QWidget* canvas, const DateStripLook& look)
     const int top = look.top;
     const QColor red = colours::onBlueOrOlive;
     makePanel(canvas, {120, top + 120, 8415, 615}, colours::inputPanel, look.tooltip);
-    makeRowLabel(canvas, 480, top + listTop, 1215, look.caption, red, look.tooltip);
+    makeCaption(canvas, {480, top + labelTop, 1215, 255}, look.caption, red, look.tooltip);
 
     // Each list is named by the strip's caption and the unit to its right.
     const auto words = [&look](const QString& unit) { return RowWords{look.caption, unit}; };

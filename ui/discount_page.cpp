@@ -1,13 +1,15 @@
 #include "ui/discount_page.h"
 
+#include "ui/controls.h"
 #include "ui/field_tips.h"
 #include "ui/numeric_field.h"
-#include "ui/page_parts.h"
+#include "ui/page_rows.h"
 #include "ui/page_style.h"
-#include "ui/services.h"
+#include "ui/panels.h"
+#include "ui/period_row.h"
 #include "ui/result_label.h"
+#include "ui/services.h"
 
-#include <QLabel>
 #include <QPushButton>
 
 namespace kalmoren::ui {
@@ -27,18 +29,12 @@ constexpr int inBoxY(int pageY)
     return pageY - insetBox.y;
 }
 
-// In the box captions stand at page x = 2040, fields and results at 2880,
-// units at 5040; elsewhere captions at 480, fields and results at 1800, units
-// at 3960.
-constexpr int boxCaptionX = 2040;
-constexpr int boxFieldX = 2880;
-constexpr int boxUnitX = 5040;
-constexpr int captionX = 480;
-constexpr int fieldX = 1800;
-constexpr int unitX = 3960;
-constexpr int captionWidth = 975;
-constexpr int unitWidth = 375;
-constexpr int periodUnitWidth = 255; // "日" and "年"
+// The tax box's rows stand at these columns of the page.
+constexpr Columns taxBoxColumns{2040, 2880, 5040};
+constexpr Columns inBox(Columns page)
+{
+    return {inBoxX(page.caption), inBoxX(page.box), inBoxX(page.unit)};
+}
 
 constexpr int purchaseY = 480;
 constexpr int taxRateY = 1080;
@@ -49,40 +45,37 @@ constexpr int yieldY = 4440;
 
 constexpr int moneyLength = 7;
 constexpr int taxRateLength = 7;
-constexpr int periodLength = 10;
+
+const RowLabel yen{"円", 375};
+const RowLabel percent{"％", 375};
 
 const QString afterTaxTip = "税金を上乗せした税引後の価格となる。";
 
-// A row's caption and unit, which share the row's tooltip.
-struct RowLabel {
-    int x;
-    int width;
-    QString text;
-};
-
-// Returns the words it shows, by which the row's field or result is named.
-RowWords placeRowLabels(QWidget* parent, int fieldY, const RowLabel& caption, const RowLabel& unit,
-                        const QColor& colour, const QString& tooltip)
-{
-    for (const RowLabel& label : {caption, unit})
-        makeRowLabel(parent, label.x, fieldY, label.width, label.text, colour, tooltip);
-    return {caption.text, unit.text};
-}
-
 } // namespace
 
-DiscountPage::DiscountPage(Services& services, const DiscountPageLook& look, QWidget* parent)
-    : PageFrame(services, look.frame, parent), run_(look.run)
+DiscountPage::DiscountPage(Services& services, const DiscountPageLook& look, DiscountRun run,
+                           TabStart start, QWidget* parent)
+    : PageFrame(services, look.frame, parent), run_(run)
 {
     placeInputs(look);
     placeResult(look);
-    firstField_ = look.taxRateFirst ? taxRate_ : purchasePrice_;
-    NumericField* secondField = look.taxRateFirst ? purchasePrice_ : taxRate_;
+    const bool taxRateFirst = start == TabStart::taxRate;
+    firstField_ = taxRateFirst ? taxRate_ : purchasePrice_;
+    NumericField* secondField = taxRateFirst ? purchasePrice_ : taxRate_;
     chainFocus({firstField_, secondField, salePrice_, period_});
 
     connect(runButton(), &QPushButton::clicked, this, &DiscountPage::run);
     connect(clearButton(), &QPushButton::clicked, this, &DiscountPage::clearAll);
-    connect(clearPeriod_, &QPushButton::clicked, this, &DiscountPage::clearPeriod);
+}
+
+QWidget* DiscountPage::firstField() const
+{
+    return firstField_;
+}
+
+void DiscountPage::setPeriod(const QString& text)
+{
+    period_->putText(text);
 }
 
 void DiscountPage::placeInputs(const DiscountPageLook& look)
@@ -94,12 +87,23 @@ void DiscountPage::placeInputs(const DiscountPageLook& look)
 
     placeTaxRows(look);
 
-    const RowWords sale =
-        placeRowLabels(page, saleY, {captionX, captionWidth, "売却価格"}, {unitX, unitWidth, "円"},
-                       colours::onBlueOrOlive, tips::sale);
-    salePrice_ =
-        makeField(page, look.salePriceName, fieldX, saleY, look.salePriceLength, sale, tips::sale);
-    placePeriodRow(look);
+    salePrice_ = makeFieldRow(
+        {page, pageColumns, saleY, {"売却価格", 975}, yen, colours::onBlueOrOlive, tips::sale},
+        {look.salePriceName, look.salePriceLength, tips::sale});
+    const PeriodRow period = makePeriodRow(page, {
+                                                     .y = periodY,
+                                                     .caption = look.periodCaption,
+                                                     .unit = look.periodUnit,
+                                                     .tooltip = tips::periodField,
+                                                     .fieldName = look.periodName,
+                                                     .fieldTooltip = look.periodTip,
+                                                     .importName = look.importName,
+                                                     .importTooltip = look.importTip,
+                                                     .clearName = look.clearPeriodName,
+                                                     .clearTooltip = look.clearPeriodTip,
+                                                 });
+    period_ = period.field;
+    connect(period.importButton, &QPushButton::clicked, this, &DiscountPage::importPressed);
 }
 
 void DiscountPage::placeTaxRows(const DiscountPageLook& look)
@@ -107,46 +111,20 @@ void DiscountPage::placeTaxRows(const DiscountPageLook& look)
     QWidget* box = makeInsetBox(canvas(), insetBox, colours::inputPanel);
     makeOutline(box, {inBoxX(1920), inBoxY(960), 3930, 1215}, colours::rowOutline);
 
-    const QColor red = colours::onBlueOrOlive;
-    const int caption = inBoxX(boxCaptionX);
-    const int field = inBoxX(boxFieldX);
-    const RowLabel yen{inBoxX(boxUnitX), unitWidth, "円"};
-    const RowLabel percent{inBoxX(boxUnitX), unitWidth, "％"};
-
+    // A row of the box, in red on its light blue.
+    const auto row = [box](int pageY, RowLabel caption, RowLabel unit, const QString& tooltip) {
+        return Row{box,  inBox(taxBoxColumns),   inBoxY(pageY), caption,
+                   unit, colours::onBlueOrOlive, tooltip};
+    };
     // The purchase row's caption stands on the panel, left of the box; its unit
     // in the box.
-    const RowLabel purchaseCaption{captionX, captionWidth, "購入価格"};
-    makeRowLabel(canvas(), purchaseCaption.x, purchaseY, purchaseCaption.width,
-                 purchaseCaption.text, red, tips::purchase);
-    makeRowLabel(box, yen.x, inBoxY(purchaseY), yen.width, yen.text, red, tips::purchase);
-    purchasePrice_ = makeField(box, look.purchasePriceName, field, inBoxY(purchaseY), moneyLength,
-                               {purchaseCaption.text, yen.text}, tips::purchase);
-
-    const RowWords taxRate =
-        placeRowLabels(box, inBoxY(taxRateY), {caption, 615, "税率"}, percent, red, tips::taxRate);
-    taxRate_ = makeField(box, look.taxRateName, field, inBoxY(taxRateY), taxRateLength, taxRate,
-                         tips::taxRate);
-
-    const RowWords afterTax =
-        placeRowLabels(box, inBoxY(afterTaxY), {caption, 735, "税引後"}, yen, red, afterTaxTip);
+    Row purchase = row(purchaseY, {"購入価格", 975}, yen, tips::purchase);
+    purchase.captionPlace = CaptionPlace{canvas(), pageColumns.caption, purchaseY + 120};
+    purchasePrice_ = makeFieldRow(purchase, {look.purchasePriceName, moneyLength, tips::purchase});
+    taxRate_ = makeFieldRow(row(taxRateY, {"税率", 615}, percent, tips::taxRate),
+                            {look.taxRateName, taxRateLength, tips::taxRate});
     afterTaxPrice_ =
-        makeResult(box, look.afterTaxPriceName, field, inBoxY(afterTaxY), afterTax, afterTaxTip);
-}
-
-void DiscountPage::placePeriodRow(const DiscountPageLook& look)
-{
-    QWidget* page = canvas();
-    makePanel(page, {360, 3240, 5655, 615}, colours::periodStrip, tips::periodField);
-    const RowWords period = placeRowLabels(
-        page, periodY, {captionX, captionWidth, look.periodCaption},
-        {unitX, periodUnitWidth, look.periodUnit}, colours::onPink, tips::periodField);
-    period_ =
-        makeField(page, look.periodName, fieldX, periodY, periodLength, period, look.periodTip);
-
-    import_ = makeButton(page, look.importName, {4320, periodY, 735, 375}, "取込", look.importTip,
-                         points::smallButton);
-    clearPeriod_ = makeButton(page, look.clearPeriodName, {5160, periodY, 735, 375}, "消去",
-                              look.clearPeriodTip, points::smallButton);
+        makeResultRow(row(afterTaxY, {"税引後", 735}, yen, afterTaxTip), look.afterTaxPriceName);
 }
 
 void DiscountPage::placeResult(const DiscountPageLook& look)
@@ -154,10 +132,14 @@ void DiscountPage::placeResult(const DiscountPageLook& look)
     QWidget* page = canvas();
     makePanel(page, {120, 4200, 6135, 855}, colours::inputPanel);
     makePanel(page, {360, 4320, 5655, 615}, colours::resultPanel, look.yieldTip);
-    const RowWords yield =
-        placeRowLabels(page, yieldY, {captionX, captionWidth, "利回り"}, {unitX, unitWidth, "％"},
-                       colours::onBlueOrOlive, look.yieldTip);
-    yield_ = makeResult(page, look.yieldName, fieldX, yieldY, yield, look.yieldTip);
+    yield_ = makeResultRow({page,
+                            pageColumns,
+                            yieldY,
+                            {"利回り", 975},
+                            percent,
+                            colours::onBlueOrOlive,
+                            look.yieldTip},
+                           look.yieldName);
 }
 
 void DiscountPage::run()
@@ -184,11 +166,6 @@ void DiscountPage::clearAll()
     yield_->clear();
     taxRate_->putText({});
     afterTaxPrice_->clear();
-}
-
-void DiscountPage::clearPeriod()
-{
-    period_->putText({});
 }
 
 } // namespace kalmoren::ui

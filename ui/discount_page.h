@@ -8,8 +8,6 @@
 
 #include <optional>
 
-class QPushButton;
-
 namespace kalmoren::ui {
 
 class NumericField;
@@ -20,9 +18,9 @@ class Services;
 // and remaining period in; the after-tax price and the yield out.
 using DiscountRun = std::optional<DiscountResults> (*)(const DiscountFields& fields);
 
-// What sets one discount-bond page apart from the other: the names of its
-// controls, how it takes the remaining period (days or years), a few tooltips,
-// where Tab starts and the yield it calculates.
+// What sets one discount-bond page's look apart from the other's: the names
+// of its controls, how it shows the remaining period (days or years) and a few
+// tooltips.
 struct DiscountPageLook {
     PageLook frame;
     const char* purchasePriceName; // "txtMoneykai1"
@@ -43,9 +41,10 @@ struct DiscountPageLook {
     // A thin outline at the page's corner, which the input panel hides but for
     // its parts in the margin above and left of the panel.
     TwipsRect cornerOutline;
-    bool taxRateFirst; // Tab starts at the tax rate, not the purchase price
-    DiscountRun run;
 };
+
+// The field where Tab starts on a discount page.
+enum class TabStart { purchasePrice, taxRate };
 
 // The layout and commands that the two discount-bond pages share: the purchase,
 // tax-rate and after-tax rows in an inset box, the sale and period rows below,
@@ -54,25 +53,26 @@ class DiscountPage : public PageFrame {
     Q_OBJECT
 
 public:
-    // The remaining-period field, which "取込" fills from the remaining-period page.
-    NumericField* periodField() const { return period_; }
-    // "取込", whose action belongs to the remaining-period page.
-    QPushButton* importButton() const { return import_; }
-    // The first field in the Tab order.
-    NumericField* firstField() const { return firstField_; }
+    // Puts the text into the remaining-period field, as typed.
+    void setPeriod(const QString& text);
+
+    QWidget* firstField() const override;
+
+signals:
+    // "取込" beside the period was pressed.
+    void importPressed();
 
 protected:
-    DiscountPage(Services& services, const DiscountPageLook& look, QWidget* parent);
+    DiscountPage(Services& services, const DiscountPageLook& look, DiscountRun run, TabStart start,
+                 QWidget* parent);
 
 private:
     void placeInputs(const DiscountPageLook& look);
     void placeTaxRows(const DiscountPageLook& look);
-    void placePeriodRow(const DiscountPageLook& look);
     void placeResult(const DiscountPageLook& look);
 
-    void run();         // "実行"
-    void clearAll();    // "消去" of the button column
-    void clearPeriod(); // "消去" beside the period
+    void run();      // "実行"
+    void clearAll(); // "消去" of the button column
 
     DiscountRun run_;
     NumericField* purchasePrice_;
@@ -80,8 +80,6 @@ private:
     ResultLabel* afterTaxPrice_;
     NumericField* salePrice_;
     NumericField* period_;
-    QPushButton* import_;
-    QPushButton* clearPeriod_;
     ResultLabel* yield_;
     NumericField* firstField_;
 };

@@ -10,11 +10,11 @@ namespace {
 const DiscountPageLook look{
     .frame =
         {
-            .containerName = "Picture7",
+            .names = {.container = "Picture7",
+                      .exit = "Command14",
+                      .clear = "Command16",
+                      .run = "Command15"},
             .purpose = "一年超割引債の利回りを求める事が出来ます。",
-            .exitName = "Command14",
-            .clearName = "Command16",
-            .runName = "Command15",
         },
     .purchasePriceName = "txtMoneykai2",
     .taxRateName = "zeikinRate2",
@@ -32,16 +32,14 @@ const DiscountPageLook look{
     .clearPeriodTip = "残存期間を消去出来る。",
     .yieldTip = "利回り(複利)が表示されます。",
     .cornerOutline = {0, 0, 1335, 375},
-    // Unlike the short-term page, Tab starts at the tax rate although the
-    // purchase price stands above it.
-    .taxRateFirst = true,
-    .run = runLongDiscountPage,
 };
 
 } // namespace
 
 LongDiscountPage::LongDiscountPage(Services& services, QWidget* parent)
-    : DiscountPage(services, look, parent)
+    // Unlike the short-term page, Tab starts at the tax rate although the
+    // purchase price stands above it.
+    : DiscountPage(services, look, runLongDiscountPage, TabStart::taxRate, parent)
 {
 }
 

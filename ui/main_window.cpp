@@ -3,10 +3,9 @@
 #include "ui/about/about_box.h"
 #include "ui/coupon_page.h"
 #include "ui/long_discount_page.h"
-#include "ui/numeric_field.h"
 #include "ui/page_focus.h"
-#include "ui/page_parts.h"
 #include "ui/page_style.h"
+#include "ui/panels.h"
 #include "ui/release_info.h"
 #include "ui/remaining_period_page.h"
 #include "ui/services.h"
@@ -17,7 +16,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
@@ -60,27 +58,22 @@ MainWindow::MainWindow(Services& services, QWidget* parent)
     tabs_ = new TabFrame(client);
     tabs_->setObjectName("SSTab1");
     tabs_->setGeometry(tabPlace.pixels());
-    coupon_ = new CouponPage(services);
-    shortDiscount_ = new ShortDiscountPage(services);
-    longDiscount_ = new LongDiscountPage(services);
-    remainingPeriod_ = new RemainingPeriodPage(services, *coupon_->periodField());
-    tabs_->addPage("利付債", coupon_);
-    tabs_->addPage("一年以内割引債", shortDiscount_);
-    tabs_->addPage("一年超割引債", longDiscount_);
-    tabs_->addPage("残存期間", remainingPeriod_);
+    focus_ = new PageFocus(*tabs_->tabBar(), this);
+    // One line a page, in the order of the tabs.
+    auto* coupon = addPage("利付債", new CouponPage(services));
+    auto* shortDiscount = addPage("一年以内割引債", new ShortDiscountPage(services));
+    auto* longDiscount = addPage("一年超割引債", new LongDiscountPage(services));
+    remainingPeriod_ = addPage("残存期間", new RemainingPeriodPage(services));
     tabs_->setCurrentIndex(0);
-    pages_ = {coupon_, shortDiscount_, longDiscount_, remainingPeriod_};
-    auto* focus = new PageFocus(*tabs_->tabBar(), this);
-    focus->addPage(coupon_, coupon_->firstField());
-    focus->addPage(shortDiscount_, shortDiscount_->firstField());
-    focus->addPage(longDiscount_, longDiscount_->firstField());
-    focus->addPage(remainingPeriod_, remainingPeriod_->firstList());
-    connectImports();
+
+    takePeriods(coupon, BondPage::coupon);
+    takePeriods(shortDiscount, BondPage::shortDiscount);
+    takePeriods(longDiscount, BondPage::longDiscount);
     addKeys();
 
     // Not resizable: the window keeps the size its contents ask for.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    coupon_->firstField()->setFocus();
+    pages_.front()->firstField()->setFocus();
 }
 
 MainWindow::~MainWindow()
@@ -91,14 +84,25 @@ MainWindow::~MainWindow()
     delete aboutBox_;
 }
 
-void MainWindow::connectImports()
+template <class Page> Page* MainWindow::addPage(const QString& caption, Page* page)
 {
-    remainingPeriod_->connectImport(coupon_->importButton(), BondPage::coupon,
-                                    *coupon_->periodField());
-    remainingPeriod_->connectImport(shortDiscount_->importButton(), BondPage::shortDiscount,
-                                    *shortDiscount_->periodField());
-    remainingPeriod_->connectImport(longDiscount_->importButton(), BondPage::longDiscount,
-                                    *longDiscount_->periodField());
+    tabs_->addPage(caption, page);
+    focus_->addPage(page, page->firstField());
+    pages_.push_back(page);
+    return page;
+}
+
+template <class Page> void MainWindow::takePeriods(Page* page, BondPage kind)
+{
+    connect(page, &Page::importPressed, this, [this, page, kind] {
+        if (const auto period = importedPeriod(kind, remainingPeriod_->shownResults()))
+            page->setPeriod(QString::fromStdString(*period));
+        else
+            services_.beep();
+    });
+    if (emptiedWithPeriodResults(kind))
+        connect(remainingPeriod_, &RemainingPeriodPage::resultsEmptied, page,
+                [page] { page->setPeriod({}); });
 }
 
 AboutBox* MainWindow::aboutBox() const

@@ -1,21 +1,21 @@
 #pragma once
 
+#include "rules/remaining_period_page.h"
+
 #include <QMainWindow>
 #include <QPointer>
 
-#include <array>
+#include <vector>
 
 class QAction;
 
 namespace kalmoren::ui {
 
 class AboutBox;
-class CouponPage;
-class LongDiscountPage;
+class PageFocus;
 class PageFrame;
 class RemainingPeriodPage;
 class Services;
-class ShortDiscountPage;
 class TabFrame;
 
 // The main window: the menu command "バージョン情報", the etched line under the
@@ -33,10 +33,6 @@ public:
     // Shows the window in the middle of its screen.
     void showCentred();
 
-    CouponPage* couponPage() const { return coupon_; }
-    ShortDiscountPage* shortDiscountPage() const { return shortDiscount_; }
-    LongDiscountPage* longDiscountPage() const { return longDiscount_; }
-    RemainingPeriodPage* remainingPeriodPage() const { return remainingPeriod_; }
     // The menu-bar command that opens the About box.
     QAction* infoCommand() const { return info_; }
     // The About box that command opened, until the box is gone.
@@ -48,9 +44,12 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Puts the page behind the next tab, with the caption; returns the page.
+    template <class Page> Page* addPage(const QString& caption, Page* page);
+    // The bond page's "取込" takes its period from the remaining-period page,
+    // whose emptied results may empty the page's period too.
+    template <class Page> void takePeriods(Page* page, BondPage kind);
     void openAboutBox();
-    // The bond pages' "取込" buttons take their periods from the remaining-period page.
-    void connectImports();
     void addKeys();
     // The page `step` tabs on from the one in front, round the row.
     void turnPage(int step);
@@ -59,12 +58,10 @@ private:
     Services& services_;
     QAction* info_;
     TabFrame* tabs_;
-    CouponPage* coupon_;
-    ShortDiscountPage* shortDiscount_;
-    LongDiscountPage* longDiscount_;
-    RemainingPeriodPage* remainingPeriod_;
+    PageFocus* focus_;
     // In the order of their tabs.
-    std::array<PageFrame*, 4> pages_;
+    std::vector<PageFrame*> pages_;
+    RemainingPeriodPage* remainingPeriod_;
     // It deletes itself when it closes, or goes with this window.
     QPointer<AboutBox> aboutBox_;
 };

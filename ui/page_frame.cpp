@@ -1,7 +1,8 @@
 #include "ui/page_frame.h"
 
-#include "ui/page_parts.h"
+#include "ui/controls.h"
 #include "ui/page_style.h"
+#include "ui/panels.h"
 #include "ui/services.h"
 #include "ui/title_image.h"
 
@@ -43,7 +44,7 @@ protected:
 PageFrame::PageFrame(Services& services, const PageLook& look, QWidget* parent)
     : QFrame(parent), services_(services), canvas_(new PageBackground(this))
 {
-    setObjectName(look.containerName);
+    setObjectName(look.names.container);
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     // Navy under the sunken border as well: at a fractional scale its lines
     // can leave a device pixel uncovered between them and the background,
@@ -58,9 +59,9 @@ PageFrame::PageFrame(Services& services, const PageLook& look, QWidget* parent)
         return makeButton(canvas_, name, {columnX, y, buttonWidth, buttonHeight}, caption, tooltip,
                           points::caption, face);
     };
-    exit_ = button(look.exitName, 3000, "終了", "ソフトを終了します。", std::nullopt);
-    clear_ = button(look.clearName, 3600, "消去", "全てのデータを消去します。", look.clearFace);
-    run_ = button(look.runName, 4200, "実行", "計算を実行します。", colours::runFace);
+    exit_ = button(look.names.exit, 3000, "終了", "ソフトを終了します。", std::nullopt);
+    clear_ = button(look.names.clear, 3600, "消去", "全てのデータを消去します。", look.clearFace);
+    run_ = button(look.names.run, 4200, "実行", "計算を実行します。", colours::runFace);
     connect(exit_, &QPushButton::clicked, this, &PageFrame::exitProgram);
 
     if (look.hasTitleImage)

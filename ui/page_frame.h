@@ -12,13 +12,18 @@ namespace kalmoren::ui {
 
 class Services;
 
+// The names of a page's container and of its button column.
+struct PageNames {
+    const char* container; // e.g. "Picture4"
+    const char* exit;      // "終了"
+    const char* clear;     // "消去"
+    const char* run;       // "実行"
+};
+
 // What sets one page's common elements apart from another's.
 struct PageLook {
-    const char* containerName; // the page container's name, e.g. "Picture4"
-    QString purpose;           // tooltip of the navy background
-    const char* exitName;      // the "終了" button
-    const char* clearName;     // the "消去" button
-    const char* runName;       // the "実行" button
+    PageNames names;
+    QString purpose; // tooltip of the navy background
     bool hasTitleImage = true;
     std::optional<QColor> clearFace = std::nullopt; // standard face when empty
 };
@@ -35,6 +40,9 @@ public:
 
     // "実行": F9 clicks it on the page in front.
     QPushButton* runButton() const { return run_; }
+    // Where Tab starts on the page, and the focus when the page first comes
+    // to the front.
+    virtual QWidget* firstField() const = 0;
 
 protected:
     // The navy background, on which the page's controls go, placed in page twips.

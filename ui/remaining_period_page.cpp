@@ -1,11 +1,13 @@
 #include "ui/remaining_period_page.h"
 
-#include "ui/numeric_field.h"
-#include "ui/page_parts.h"
+#include "ui/controls.h"
+#include "ui/page_rows.h"
 #include "ui/page_style.h"
+#include "ui/panels.h"
 #include "ui/result_label.h"
 #include "ui/services.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 
@@ -14,11 +16,8 @@ namespace kalmoren::ui {
 namespace {
 
 const PageLook look{
-    .containerName = "Picture1",
+    .names = {.container = "Picture1", .exit = "Command8", .clear = "Command2", .run = "Command1"},
     .purpose = "利回り計算の為の残存期間を、求める事が出来ます。",
-    .exitName = "Command8",
-    .clearName = "Command2",
-    .runName = "Command1",
     .hasTitleImage = false,
     .clearFace = colours::greyFace,
 };
@@ -57,23 +56,15 @@ const QString daysLeftTip = "年数の残りの日数を表示します。";
 const QString fractionTip = "365日で割って、年数に変換します。";
 const QString periodTip = "利回り計算の為の残存期間を、表示します。";
 
-// A result row: the caption at its place, the result label at (x, y) and its
-// unit at unitX, all with the row's tooltip.
-ResultLabel* placeResult(QWidget* canvas, const char* name, const RowWords& words,
-                         TwipsRect captionPlace, int x, int y, int unitX, const QColor& colour,
-                         const QString& tooltip)
-{
-    makeCaption(canvas, captionPlace, words.caption, colour, tooltip);
-    makeRowLabel(canvas, unitX, y, 255, words.unit, colour, tooltip);
-    return makeResult(canvas, name, x, y, words, tooltip);
-}
+// Right of the inset box, the results and units stand further right.
+constexpr Columns insetColumns{2040, 3120, 5280};
+const RowLabel yearUnit{"年", 255};
+const RowLabel dayUnit{"日", 255};
 
 } // namespace
 
-RemainingPeriodPage::RemainingPeriodPage(Services& services, NumericField& couponPeriod,
-                                         QWidget* parent)
-    : PageFrame(services, look, parent), couponPeriod_(couponPeriod), start_(canvas(), startLook),
-      end_(canvas(), endLook)
+RemainingPeriodPage::RemainingPeriodPage(Services& services, QWidget* parent)
+    : PageFrame(services, look, parent), start_(canvas(), startLook), end_(canvas(), endLook)
 {
     placeResults();
 
@@ -95,32 +86,28 @@ void RemainingPeriodPage::placeResults()
     makePanel(page, {360, 4320, 5655, 615}, colours::periodStrip, periodTip);
 
     // Captions and units are black on the pink strips, red elsewhere.
+    const auto row = [page](Columns columns, int y, RowLabel caption, RowLabel unit,
+                            const QColor& colour, const QString& tooltip) {
+        return Row{page, columns, y, caption, unit, colour, tooltip};
+    };
     const QColor black = colours::onPink;
     const QColor red = colours::onBlueOrOlive;
-    days_ = placeResult(page, "nisuu", {"日数", "日"}, {480, 1920, 735, 255}, 1800, 1800, 3960,
-                        black, daysTip);
-    wholeYears_ = placeResult(page, "nensuu", {"年数", "年"}, {480, 2520, 855, 255}, 1800, 2400,
-                              3960, red, yearsTip);
-    // Left of the inset box, 120 above the top of its result.
-    daysLeft_ = placeResult(page, "nokorinisuu", {"残り日数", "日"}, {480, 2880, 975, 255}, 3120,
-                            3000, 5280, red, daysLeftTip);
-    fractionOfYear_ = placeResult(page, "zanzon", {"年に変換", "年"}, {2040, 3720, 975, 255}, 3120,
-                                  3600, 5280, red, fractionTip);
-    remainingYears_ = placeResult(page, "zanzonkikanText", {"残存期間", "年"},
-                                  {480, 4560, 975, 255}, 1800, 4440, 3960, black, periodTip);
+    days_ = makeResultRow(row(pageColumns, 1800, {"日数", 735}, dayUnit, black, daysTip), "nisuu");
+    wholeYears_ =
+        makeResultRow(row(pageColumns, 2400, {"年数", 855}, yearUnit, red, yearsTip), "nensuu");
+    // Its caption stands left of the inset box, 120 above the top of its result.
+    Row daysLeft = row(insetColumns, 3000, {"残り日数", 975}, dayUnit, red, daysLeftTip);
+    daysLeft.captionPlace = CaptionPlace{page, pageColumns.caption, 2880};
+    daysLeft_ = makeResultRow(daysLeft, "nokorinisuu");
+    fractionOfYear_ = makeResultRow(
+        row(insetColumns, 3600, {"年に変換", 975}, yearUnit, red, fractionTip), "zanzon");
+    remainingYears_ = makeResultRow(
+        row(pageColumns, 4440, {"残存期間", 975}, yearUnit, black, periodTip), "zanzonkikanText");
 }
 
-void RemainingPeriodPage::connectImport(QPushButton* button, BondPage page, NumericField& field)
+QWidget* RemainingPeriodPage::firstField() const
 {
-    connect(button, &QPushButton::clicked, this, [this, page, &field] { importInto(page, field); });
-}
-
-void RemainingPeriodPage::importInto(BondPage page, NumericField& target)
-{
-    if (const auto period = importedPeriod(page, shownResults()))
-        target.putText(QString::fromStdString(*period));
-    else
-        services().beep();
+    return start_.eraList();
 }
 
 PeriodResults RemainingPeriodPage::shownResults() const
@@ -165,9 +152,8 @@ void RemainingPeriodPage::emptyResults()
     days_->clear();
     daysLeft_->clear();
     fractionOfYear_->clear();
-    if (emptiedWithPeriodResults(BondPage::coupon))
-        couponPeriod_.putText({});
     remainingYears_->clear();
+    emit resultsEmptied();
 }
 
 void RemainingPeriodPage::putToday(DateStrip& strip)

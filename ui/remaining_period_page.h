@@ -4,13 +4,8 @@
 #include "ui/date_strip.h"
 #include "ui/page_frame.h"
 
-class QComboBox;
-class QLabel;
-class QPushButton;
-
 namespace kalmoren::ui {
 
-class NumericField;
 class ResultLabel;
 class Services;
 
@@ -21,17 +16,19 @@ class RemainingPeriodPage final : public PageFrame {
     Q_OBJECT
 
 public:
-    // `couponPeriod` is the coupon page's remaining-period field: a run or a
-    // clear here empties it, as a period taken from the results it replaces
-    // would no longer match the dates.
-    RemainingPeriodPage(Services& services, NumericField& couponPeriod, QWidget* parent = nullptr);
+    explicit RemainingPeriodPage(Services& services, QWidget* parent = nullptr);
 
-    // Makes a bond page's "取込" button copy the period that page takes from
-    // the results, as shown, into its period field (see importedPeriod).
-    void connectImport(QPushButton* button, BondPage page, NumericField& field);
+    // The results as they stand, which a bond page's "取込" takes its period
+    // from (see importedPeriod).
+    PeriodResults shownResults() const;
 
-    // The start date's era list, where Tab starts on the page.
-    QComboBox* firstList() const { return start_.eraList(); }
+    // The start date's era list.
+    QWidget* firstField() const override;
+
+signals:
+    // "実行" or "消去" emptied the results: a period taken from them would no
+    // longer match the dates (see emptiedWithPeriodResults).
+    void resultsEmptied();
 
 private:
     void placeResults();
@@ -40,10 +37,7 @@ private:
     void clearAll(); // "消去" of the button column
     void emptyResults();
     void putToday(DateStrip& strip); // "本日"
-    void importInto(BondPage page, NumericField& target);
-    PeriodResults shownResults() const;
 
-    NumericField& couponPeriod_;
     DateStrip start_;
     DateStrip end_;
     ResultLabel* wholeYears_;

@@ -1,7 +1,7 @@
 #include "ui/result_label.h"
 
 #include "ui/accessible_interface.h"
-#include "ui/page_parts.h"
+#include "ui/controls.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>

@@ -10,11 +10,11 @@ namespace {
 const DiscountPageLook look{
     .frame =
         {
-            .containerName = "Picture5",
+            .names = {.container = "Picture5",
+                      .exit = "Command11",
+                      .clear = "Command13",
+                      .run = "Command12"},
             .purpose = "一年以内割引債の利回りを求める事が出来ます。",
-            .exitName = "Command11",
-            .clearName = "Command13",
-            .runName = "Command12",
         },
     .purchasePriceName = "txtMoneykai1",
     .taxRateName = "zeikinRate1",
@@ -32,14 +32,12 @@ const DiscountPageLook look{
     .clearPeriodTip = "日数を消去出来る。",
     .yieldTip = "利回り(単利)が表示されます。",
     .cornerOutline = {0, 0, 3615, 615},
-    .taxRateFirst = false,
-    .run = runShortDiscountPage,
 };
 
 } // namespace
 
 ShortDiscountPage::ShortDiscountPage(Services& services, QWidget* parent)
-    : DiscountPage(services, look, parent)
+    : DiscountPage(services, look, runShortDiscountPage, TabStart::purchasePrice, parent)
 {
 }
 

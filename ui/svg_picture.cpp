@@ -1,6 +1,6 @@
 #include "ui/svg_picture.h"
 
-#include "ui/page_parts.h"
+#include "ui/panels.h"
 
 #include <QPainter>
 

@@ -1,11 +1,13 @@
 #include "ui/tab_frame.h"
 
-#include "ui/page_parts.h"
+#include "ui/controls.h"
 #include "ui/page_style.h"
 #include "ui/twips.h"
 
 #include <QStyleOptionTabWidgetFrame>
 #include <QStylePainter>
+
+#include <algorithm>
 
 namespace kalmoren::ui {
 
@@ -13,17 +15,19 @@ namespace {
 
 // The tab row: about 295 twips (520 HIMETRIC) high.
 constexpr int tabRowHeight = 295;
-constexpr int tabsPerRow = 4;
 // Every page container sits at this place on the tab control.
 constexpr TwipsRect pagePlace{120, 390, 8745, 5220};
 
-// Four tabs of equal width fill the row, however long their captions.
+// The tabs, of equal width, fill the row, however long their captions.
 class EvenTabBar final : public QTabBar {
 public:
     using QTabBar::QTabBar;
 
 protected:
-    QSize tabSizeHint(int) const override { return {width() / tabsPerRow, pixels(tabRowHeight)}; }
+    QSize tabSizeHint(int) const override
+    {
+        return {width() / std::max(count(), 1), pixels(tabRowHeight)};
+    }
     QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
 };
 

@@ -2,8 +2,9 @@
 
 #include "ui/about/link_label.h"
 #include "ui/assets.h"
-#include "ui/page_parts.h"
+#include "ui/controls.h"
 #include "ui/page_style.h"
+#include "ui/panels.h"
 #include "ui/release_info.h"
 #include "ui/services.h"
 #include "ui/svg_picture.h"

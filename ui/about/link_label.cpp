@@ -1,7 +1,7 @@
 #include "ui/about/link_label.h"
 
 #include "ui/assets.h"
-#include "ui/page_parts.h"
+#include "ui/controls.h"
 #include "ui/page_style.h"
 
 #include <QMouseEvent>

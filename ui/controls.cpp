@@ -1,12 +1,12 @@
-#include "ui/page_parts.h"
+#include "ui/controls.h"
 
 #include "ui/numeric_field.h"
 #include "ui/page_style.h"
+#include "ui/panels.h"
 #include "ui/result_label.h"
 
 #include <QFrame>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -18,35 +18,6 @@ namespace {
 // Fields and result labels share one size.
 constexpr int boxWidth = 2055;
 constexpr int boxHeight = 375;
-// Captions and units beside them.
-constexpr int rowLabelDrop = 120;
-constexpr int rowLabelHeight = 255;
-
-class Outline final : public QWidget {
-public:
-    Outline(QWidget* parent, const QColor& colour) : QWidget(parent), colour_(colour)
-    {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-
-protected:
-    // Four strips a pixel wide rather than a pen's line along the edges: at a
-    // fractional scale such a line is centred on the widget's edge and can
-    // round away to nothing on one side, while a strip always covers at least
-    // one device pixel.
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        const int w = width();
-        const int h = height();
-        for (const QRect& side :
-             {QRect(0, 0, w, 1), QRect(0, h - 1, w, 1), QRect(0, 0, 1, h), QRect(w - 1, 0, 1, h)})
-            painter.fillRect(side, colour_);
-    }
-
-private:
-    QColor colour_;
-};
 
 // A push button whose face is one flat colour. The style draws the button as
 // it draws every other, then the face inside its outline is painted over in
@@ -88,55 +59,11 @@ QFont fontOfSize(double points)
     return font;
 }
 
-void paintBackground(QWidget* widget, const QColor& colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, colour);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
 void setTextColour(QWidget* widget, const QColor& colour)
 {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, colour);
     widget->setPalette(palette);
-}
-
-QWidget* makePanel(QWidget* parent, TwipsRect place, const QColor& colour, const QString& tooltip)
-{
-    auto* panel = new QWidget(parent);
-    panel->setGeometry(place.pixels());
-    paintBackground(panel, colour);
-    panel->setToolTip(tooltip);
-    return panel;
-}
-
-void makeEtchedLine(QWidget* parent, int x, int y, int length)
-{
-    const QPalette& palette = parent->palette();
-    makePanel(parent, {x, y, length, twipsPerPixel}, palette.color(QPalette::Dark));
-    makePanel(parent, {x, y + twipsPerPixel, length, twipsPerPixel},
-              palette.color(QPalette::Light));
-}
-
-void fitInsideBorder(QFrame* frame, QWidget* client)
-{
-    client->setGeometry(frame->contentsRect());
-}
-
-QWidget* makeInsetBox(QWidget* parent, TwipsRect place, const QColor& colour)
-{
-    auto* box = new QFrame(parent);
-    box->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
-    box->setGeometry(place.pixels());
-    // Under the border too: at a fractional scale its lines can leave a
-    // device pixel uncovered, which then shows the inside's colour.
-    paintBackground(box, colour);
-    auto* inside = new QWidget(box);
-    fitInsideBorder(box, inside);
-    paintBackground(inside, colour);
-    return inside;
 }
 
 QLabel* makeCaption(QWidget* parent, TwipsRect place, const QString& text, const QColor& colour,
@@ -149,13 +76,6 @@ QLabel* makeCaption(QWidget* parent, TwipsRect place, const QString& text, const
     setTextColour(label, colour);
     label->setToolTip(tooltip);
     return label;
-}
-
-QLabel* makeRowLabel(QWidget* parent, int x, int fieldY, int width, const QString& text,
-                     const QColor& colour, const QString& tooltip)
-{
-    return makeCaption(parent, {x, fieldY + rowLabelDrop, width, rowLabelHeight}, text, colour,
-                       tooltip);
 }
 
 void nameForScreenReaders(QWidget* control, const RowWords& words)
@@ -205,13 +125,6 @@ QPushButton* makeButton(QWidget* parent, const char* name, TwipsRect place, cons
     button->setToolTip(tooltip);
     button->setFocusPolicy(Qt::ClickFocus);
     return button;
-}
-
-QWidget* makeOutline(QWidget* parent, TwipsRect place, const QColor& colour)
-{
-    auto* outline = new Outline(parent, colour);
-    outline->setGeometry(place.pixels());
-    return outline;
 }
 
 void chainFocus(std::initializer_list<QWidget*> fields)
