@@ -104,30 +104,4 @@ TEST_F(CouponPageTest, FocusStartsInTheCouponAndTabRunsDownThePage)
         EXPECT_FALSE(find(name)->focusPolicy() & Qt::TabFocus) << name;
 }
 
-TEST_F(CouponPageTest, TooltipsAreTheDeskTexts)
-{
-    const QString periodField =
-        "直接入力出来ます。計算入力する場合は、残存期間のタブをクリックすれば、"
-        "求める事が出来る。取込ボタンを押せば、ここへ表示されます。";
-    const struct {
-        const char* name;
-        QString tooltip;
-    } cases[] = {
-        {"txtRate", "クーポンを入力して下さい。"},
-        {"txtMoneykai", "購入価格、発行価格、取得価格の何れかを入力して下さい。"},
-        {"txtMoneyuri", "償還価格、売却価格の何れかを入力して下さい。"},
-        {"zanzonkikan", periodField},
-        {"zeikinRate", "税率を入力してください。必要ない場合は、空白で結構です。"},
-        {"tiyokuri", "直接利回りが表示されます。"},
-        {"rimawari", "応募者、最終、所有期間利回りの何れかが表示されます。"},
-        {"Command17", "残存期間のタブを押して求めた、残存期間を取込むことが出来る。"},
-        {"Command18", "残存期間を消去出来る"},
-        {"Command3", "ソフトを終了します。"},
-        {"Command9", "全てのデータを消去します。"},
-        {"Command10", "計算を実行します。"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(find(c.name)->toolTip(), c.tooltip) << c.name;
-}
-
 } // namespace

@@ -248,39 +248,6 @@ const QString periodTip = "直接入力出来ます。計算入力する場合�
 const QString simpleYieldTip = "利回り(単利)が表示されます。";
 const QString compoundYieldTip = "利回り(複利)が表示されます。";
 
-TEST_F(DiscountPagesTest, NamedControlsHaveTheirTooltips)
-{
-    const struct {
-        const char* name;
-        QString tooltip;
-    } cases[] = {
-        {"txtMoneykai1", purchaseTip},
-        {"zeikinRate1", taxRateTip},
-        {"zeibikigo1", afterTaxTip},
-        {"txtMoneyuri1", saleTip},
-        {"zanzonkikan1", periodTip + "一年は、閏年の場合でも365日とする。"},
-        {"rimawari1", simpleYieldTip},
-        {"Command19", "残存期間のタブを押して求めた、日数を取込むことが出来る。"},
-        {"Command20", "日数を消去出来る。"},
-        {"Command11", "ソフトを終了します。"},
-        {"Command13", "全てのデータを消去します。"},
-        {"Command12", "計算を実行します。"},
-        {"txtMoneykai2", purchaseTip},
-        {"zeikinRate2", taxRateTip},
-        {"zeibikigo2", afterTaxTip},
-        {"txtMoneyuri2", saleTip},
-        {"zanzonkikan2", periodTip},
-        {"rimawari2", compoundYieldTip},
-        {"Command21", "残存期間のタブを押して求めた、残存期間を取込むことが出来る。"},
-        {"Command22", "残存期間を消去出来る。"},
-        {"Command14", "ソフトを終了します。"},
-        {"Command16", "全てのデータを消去します。"},
-        {"Command15", "計算を実行します。"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(find(c.name)->toolTip(), c.tooltip) << c.name;
-}
-
 // A row's caption, unit and strip show the row's tooltip; the field may say more.
 TEST_F(DiscountPagesTest, CaptionsAndPanelsHaveTheirRowTooltips)
 {

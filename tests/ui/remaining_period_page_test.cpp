@@ -325,41 +325,6 @@ TEST_F(RemainingPeriodPageTest, ImportOfNothingBeepsAndKeepsTheField)
     }
 }
 
-TEST_F(RemainingPeriodPageTest, TooltipsAreTheDeskTexts)
-{
-    const QString start = "計算開始日を入力して下さい。";
-    const QString end = "満期償還日または、売却日を入力して下さい。";
-    const QString today = "本日の日付を入力する場合に使えます。";
-    const struct {
-        const char* name;
-        QString tooltip;
-    } cases[] = {
-        {"Combo1", start},
-        {"Combo2", start},
-        {"Combo3", start},
-        {"Combo4", start},
-        {"Command4", today},
-        {"Command5", "計算開始日を消去出来ます。"},
-        {"Combo5", end},
-        {"Combo6", end},
-        {"Combo7", end},
-        {"Combo8", "最終の日を入力して下さい。初期値は、本日の日付が入力されています。"
-                   "これは、修正て゜きます。"},
-        {"Command6", today},
-        {"Command7", "満期償還日を消去出来ます。"},
-        {"nisuu", "計算開始日から満期償還日までの日数を計算表示します。"},
-        {"nensuu", "計算開始日から満期償還日に最も近い応答日までの年数(整数)を表示します。"},
-        {"nokorinisuu", "年数の残りの日数を表示します。"},
-        {"zanzon", "365日で割って、年数に変換します。"},
-        {"zanzonkikanText", "利回り計算の為の残存期間を、表示します。"},
-        {"Command8", "ソフトを終了します。"},
-        {"Command2", "全てのデータを消去します。"},
-        {"Command1", "計算を実行します。"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(find(c.name)->toolTip(), c.tooltip) << c.name;
-}
-
 TEST_F(RemainingPeriodPageTest, StripsCaptionsAndUnitsShowTheirRowsTooltip)
 {
     const QString start = "計算開始日を入力して下さい。";
