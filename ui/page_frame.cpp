@@ -6,7 +6,6 @@
 #include "ui/title_image.h"
 
 #include <QHelpEvent>
-#include <QLabel>
 #include <QPushButton>
 #include <QToolTip>
 
@@ -72,18 +71,6 @@ void PageFrame::resizeEvent(QResizeEvent* event)
 void PageFrame::exitProgram()
 {
     services_.quit();
-}
-
-void PageFrame::showOutcome(const RunOutcome& outcome, std::initializer_list<QLabel*> labels)
-{
-    if (!outcome.isOk()) {
-        services_.beep();
-        return;
-    }
-    Q_ASSERT(outcome.outputs.size() == labels.size());
-    auto text = outcome.outputs.cbegin();
-    for (QLabel* label : labels)
-        label->setText(QString::fromStdString(*text++));
 }
 
 } // namespace kalmoren::ui
