@@ -32,12 +32,26 @@ ensure_packages() {
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
-# build_in DIR [cmake options...]: configure (once) and build into DIR.
+# build_in DIR [cmake options...]: configure DIR with these options and build
+# everything in it.
 build_in() {
     local dir=$1
     shift
     cmake -S "$ROOT" -B "$ROOT/$dir" -G Ninja "$@" >/dev/null
     cmake --build "$ROOT/$dir"
+}
+
+# build_targets DIR TARGET...: build only these targets in DIR, keeping the
+# options DIR was configured with, so that scripts/run never turns off the
+# tests that scripts/test built there. A new DIR is configured without the
+# tests, which would need GoogleTest; scripts/test adds them later without
+# rebuilding the rest.
+build_targets() {
+    local dir=$1 first=()
+    shift
+    [ -f "$ROOT/$dir/CMakeCache.txt" ] || first=(-DKALMOREN_BUILD_TESTS=OFF)
+    cmake -S "$ROOT" -B "$ROOT/$dir" -G Ninja "${first[@]}" >/dev/null
+    cmake --build "$ROOT/$dir" --target "$@"
 }
 
 # build_web [cmake options...]: the core, its tests and timings as WebAssembly
