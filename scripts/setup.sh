@@ -8,6 +8,9 @@ TEST_PACKAGES=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev appstream 
 # The core as WebAssembly, run under Node.js: the compiler, the number
 # conversions its libc++ lacks, and python3 for the generated requests.
 WEB_PACKAGES=(emscripten nodejs libfast-float-dev libfmt-dev python3)
+# The browser page's tests: Debian's chromium, driven through npm's
+# playwright-core (tests/web/package-lock.json pins it).
+BROWSER_TEST_PACKAGES=(chromium)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then
@@ -41,17 +44,22 @@ build_in() {
     cmake --build "$ROOT/$dir"
 }
 
-# build_targets DIR TARGET...: build only these targets in DIR, keeping the
-# options DIR was configured with, so that scripts/run never turns off the
-# tests that scripts/test built there. A new DIR is configured without the
-# tests, which would need GoogleTest; scripts/test adds them later without
-# rebuilding the rest.
+# build_targets DIR TARGET... [-- cmake options...]: build only these targets
+# in DIR, keeping the test option DIR was configured with, so that scripts/run
+# never turns off the tests that scripts/test built there. A new DIR is
+# configured without the tests, which would need GoogleTest; scripts/test adds
+# them later without rebuilding the rest.
 build_targets() {
-    local dir=$1 first=()
+    local dir=$1 targets=()
     shift
-    [ -f "$ROOT/$dir/CMakeCache.txt" ] || first=(-DKALMOREN_BUILD_TESTS=OFF)
-    cmake -S "$ROOT" -B "$ROOT/$dir" -G Ninja "${first[@]}" >/dev/null
-    cmake --build "$ROOT/$dir" --target "$@"
+    while [ $# -gt 0 ] && [ "$1" != -- ]; do
+        targets+=("$1")
+        shift
+    done
+    [ $# -gt 0 ] && shift
+    [ -f "$ROOT/$dir/CMakeCache.txt" ] || set -- "$@" -DKALMOREN_BUILD_TESTS=OFF
+    cmake -S "$ROOT" -B "$ROOT/$dir" -G Ninja "$@" >/dev/null
+    cmake --build "$ROOT/$dir" --target "${targets[@]}"
 }
 
 # build_web [cmake options...]: the core, its tests and timings as WebAssembly
@@ -60,4 +68,19 @@ build_targets() {
 build_web() {
     build_in build-web -DCMAKE_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake \
         -DCMAKE_BUILD_TYPE=Release -DKALMOREN_BUILD_TESTS=ON -DKALMOREN_BUILD_BENCH=ON "$@"
+}
+
+# build_web_page: the browser page alone into build-web/site, as scripts/web
+# serves it. A build-web that scripts/test has set up keeps its tests; a new
+# one is made without them, which would need GoogleTest's sources.
+build_web_page() {
+    build_targets build-web kalmoren_page -- \
+        -DCMAKE_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake \
+        -DCMAKE_BUILD_TYPE=Release
+}
+
+# ensure_npm: Debian's npm, unless an npm is there already (Node.js from
+# elsewhere brings its own, and Debian's package would not install beside it).
+ensure_npm() {
+    command -v npm >/dev/null 2>&1 || ensure_packages npm
 }
