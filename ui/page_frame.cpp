@@ -7,7 +7,6 @@
 #include "ui/title_image.h"
 
 #include <QHelpEvent>
-#include <QLabel>
 #include <QPushButton>
 #include <QToolTip>
 
