@@ -18,6 +18,7 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTabBar>
 
 namespace kalmoren::ui {
 
@@ -32,11 +33,11 @@ constexpr TwipsRect tabPlace{0, 30, 8970, 5715};
 
 } // namespace
 
-MainWindow::MainWindow(Services& services, QWidget* parent)
+MainWindow::MainWindow(Services& services, Pages pages, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint),
-      services_(services)
+      services_(services), buildAfterFirstFrame_(pages == Pages::afterFirstFrame)
 {
     setObjectName("Form1");
     setWindowTitle(release::name);
@@ -55,16 +56,15 @@ MainWindow::MainWindow(Services& services, QWidget* parent)
     tabs_ = new TabFrame(client);
     tabs_->setObjectName("SSTab1");
     tabs_->setGeometry(tabPlace.pixels());
+    for (const char* caption : {"利付債", "一年以内割引債", "一年超割引債", "残存期間"})
+        tabs_->addTab(caption);
     coupon_ = new CouponPage(services);
-    shortDiscount_ = new ShortDiscountPage(services);
-    longDiscount_ = new LongDiscountPage(services);
-    remainingPeriod_ = new RemainingPeriodPage(services, *coupon_->periodField());
-    tabs_->addPage("利付債", coupon_);
-    tabs_->addPage("一年以内割引債", shortDiscount_);
-    tabs_->addPage("一年超割引債", longDiscount_);
-    tabs_->addPage("残存期間", remainingPeriod_);
+    tabs_->setPage(0, coupon_);
     tabs_->setCurrentIndex(0);
-    connectImports();
+    if (buildAfterFirstFrame_)
+        connect(tabs_->tabBar(), &QTabBar::currentChanged, this, &MainWindow::buildPagesBehind);
+    else
+        buildPagesBehind();
 
     // Not resizable: the window keeps the size its contents ask for.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -74,6 +74,30 @@ MainWindow::MainWindow(Services& services, QWidget* parent)
 MainWindow::~MainWindow()
 {
     delete aboutBox_;
+}
+
+void MainWindow::buildPagesBehind()
+{
+    if (remainingPeriod_ != nullptr)
+        return;
+    // In tab order, so that Tab runs on from page to page.
+    shortDiscount_ = new ShortDiscountPage(services_);
+    tabs_->setPage(1, shortDiscount_);
+    longDiscount_ = new LongDiscountPage(services_);
+    tabs_->setPage(2, longDiscount_);
+    remainingPeriod_ = new RemainingPeriodPage(services_, *coupon_->periodField());
+    tabs_->setPage(3, remainingPeriod_);
+    connectImports();
+}
+
+void MainWindow::paintEvent(QPaintEvent* event)
+{
+    QMainWindow::paintEvent(event);
+    // Queued: the frame is drawn and shown on the screen first.
+    if (buildAfterFirstFrame_) {
+        buildAfterFirstFrame_ = false;
+        QMetaObject::invokeMethod(this, &MainWindow::buildPagesBehind, Qt::QueuedConnection);
+    }
 }
 
 void MainWindow::connectImports()

@@ -22,13 +22,20 @@ class MainWindow final : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit MainWindow(Services& services, QWidget* parent = nullptr);
+    // When the pages behind the front one are built: with the window, or
+    // right after the window's first frame is drawn (or as soon as another
+    // tab is chosen), so that the window shows sooner at start.
+    enum class Pages { withWindow, afterFirstFrame };
+
+    explicit MainWindow(Services& services, Pages pages = Pages::withWindow,
+                        QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // Shows the window in the middle of its screen.
     void showCentred();
 
     CouponPage* couponPage() const { return coupon_; }
+    // The pages behind the front one: none until they are built.
     ShortDiscountPage* shortDiscountPage() const { return shortDiscount_; }
     LongDiscountPage* longDiscountPage() const { return longDiscount_; }
     RemainingPeriodPage* remainingPeriodPage() const { return remainingPeriod_; }
@@ -41,8 +48,10 @@ protected:
     // The close box ends the program as "終了" does, unless the About box is
     // open.
     void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
+    void buildPagesBehind();
     void openAboutBox();
     // The bond pages' "取込" buttons take their periods from the remaining-period page.
     void connectImports();
@@ -51,9 +60,10 @@ private:
     QAction* info_;
     TabFrame* tabs_;
     CouponPage* coupon_;
-    ShortDiscountPage* shortDiscount_;
-    LongDiscountPage* longDiscount_;
-    RemainingPeriodPage* remainingPeriod_;
+    ShortDiscountPage* shortDiscount_ = nullptr;
+    LongDiscountPage* longDiscount_ = nullptr;
+    RemainingPeriodPage* remainingPeriod_ = nullptr;
+    bool buildAfterFirstFrame_;
     // It deletes itself when it closes, or goes with this window.
     QPointer<AboutBox> aboutBox_;
 };

@@ -38,19 +38,25 @@ TabFrame::TabFrame(QWidget* parent) : QWidget(parent), bar_(new EvenTabBar(this)
     connect(bar_, &QTabBar::currentChanged, this, &TabFrame::showPage);
 }
 
-void TabFrame::addPage(const QString& caption, QWidget* page)
+void TabFrame::addTab(const QString& caption)
+{
+    bar_->addTab(caption);
+    pages_.push_back(nullptr);
+}
+
+void TabFrame::setPage(int index, QWidget* page)
 {
     page->setParent(this);
     page->setGeometry(pagePlace.pixels());
-    pages_.push_back(page);
-    bar_->addTab(caption);
+    pages_.at(std::size_t(index)) = page;
     showPage(bar_->currentIndex());
 }
 
 void TabFrame::showPage(int index)
 {
     for (std::size_t i = 0; i < pages_.size(); ++i)
-        pages_[i]->setVisible(static_cast<int>(i) == index);
+        if (pages_[i] != nullptr)
+            pages_[i]->setVisible(static_cast<int>(i) == index);
 }
 
 void TabFrame::resizeEvent(QResizeEvent*)

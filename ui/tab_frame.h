@@ -16,8 +16,10 @@ class TabFrame final : public QWidget {
 public:
     explicit TabFrame(QWidget* parent = nullptr);
 
-    // Adds a tab with the caption and puts the page in its place on the body.
-    void addPage(const QString& caption, QWidget* page);
+    // Adds a tab with the caption, at first without a page.
+    void addTab(const QString& caption);
+    // Puts the page of the tab at the index in its place on the body.
+    void setPage(int index, QWidget* page);
 
     QTabBar* tabBar() const { return bar_; }
     int currentIndex() const { return bar_->currentIndex(); }

@@ -1,4 +1,5 @@
 #include "ui/app_font.h"
+#include "ui/app_style.h"
 
 #include <QApplication>
 
@@ -13,5 +14,6 @@ int main(int argc, char* argv[])
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     kalmoren::ui::applyApplicationFont();
+    kalmoren::ui::applyApplicationStyle();
     return RUN_ALL_TESTS();
 }

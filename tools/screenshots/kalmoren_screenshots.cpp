@@ -7,6 +7,7 @@
 #include "tests/support/fake_services.h"
 #include "ui/about/about_box.h"
 #include "ui/app_font.h"
+#include "ui/app_style.h"
 #include "ui/main_window.h"
 #include "ui/tab_frame.h"
 
@@ -132,6 +133,7 @@ int main(int argc, char* argv[])
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     kalmoren::ui::applyApplicationFont();
+    kalmoren::ui::applyApplicationStyle();
     kalmoren::test_support::FakeServices services;
     kalmoren::ui::MainWindow window(services);
     try {
