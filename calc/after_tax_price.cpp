@@ -8,12 +8,12 @@ namespace {
 
 // The tax on the gain, rounded to four decimals. Only a rate above 0 counts:
 // unlike the coupon page, a negative rate is ignored, not turned into a rebate.
-std::optional<Money> taxOnGain(Money purchase, Money sale, std::string_view tax)
+std::optional<Money> taxOnGain(Money purchasePrice, Money salePrice, std::string_view taxRate)
 {
-    if (!(leadingNumber(tax) > 0))
+    if (!(leadingNumber(taxRate) > 0))
         return Money{};
-    const auto gain = sale - purchase;
-    const auto ratePercent = strictNumber(tax);
+    const auto gain = salePrice - purchasePrice;
+    const auto ratePercent = strictNumber(taxRate);
     if (!gain || !ratePercent)
         return std::nullopt;
     double x = toDouble(*gain) * *ratePercent;
@@ -23,17 +23,23 @@ std::optional<Money> taxOnGain(Money purchase, Money sale, std::string_view tax)
 
 } // namespace
 
-std::optional<std::string> afterTaxPrice(std::string_view purchase, std::string_view sale,
-                                         std::string_view tax)
+std::optional<std::string> afterTaxPrice(std::string_view purchasePrice, std::string_view salePrice,
+                                         std::string_view taxRate)
 {
-    const auto p = strictMoney(purchase);
-    const auto r = strictMoney(sale);
-    if (!p || !r)
+    const auto purchase = strictMoney(purchasePrice);
+    const auto sale = strictMoney(salePrice);
+    if (!purchase || !sale)
         return std::nullopt;
-    const auto taxed = taxOnGain(*p, *r, tax);
+    return afterTaxPrice(*purchase, *sale, taxRate);
+}
+
+std::optional<std::string> afterTaxPrice(Money purchasePrice, Money salePrice,
+                                         std::string_view taxRate)
+{
+    const auto taxed = taxOnGain(purchasePrice, salePrice, taxRate);
     if (!taxed)
         return std::nullopt;
-    const auto price = *p + *taxed;
+    const auto price = purchasePrice + *taxed;
     if (!price)
         return std::nullopt;
     // Hundredths of a yen, cut toward zero.

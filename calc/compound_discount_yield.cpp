@@ -1,30 +1,42 @@
 #include "calc/compound_discount_yield.h"
 
-#include "calc/discount_steps.h"
+#include "calc/discount_prices.h"
 #include "calc/stepped_rate_search.h"
-#include "calc/yield_steps.h"
+#include "calc/yield_text.h"
 
 namespace kalmoren {
+namespace {
 
-RunOutcome compoundDiscountYield(std::string_view txtMoneykai2, std::string_view txtMoneyuri2,
-                                 std::string_view zanzonkikan2, std::string_view zeikinRate2)
+// Empty when the after-tax price shows as 0 or the stepping would never end.
+std::optional<std::string> compoundYield(const DiscountPrices& prices, double years)
 {
-    // The years are only ever read leniently: "1.2.3" is 1.2 years, not a failure.
-    const double years = leadingNumber(zanzonkikan2);
-    if (failsDiscountChecks(txtMoneykai2, txtMoneyuri2, zanzonkikan2) || years > 5 || years <= 1)
+    if (!prices.afterTax)
+        return std::nullopt;
+    const double ratio = toDouble(prices.sale) / toDouble(*prices.afterTax);
+    const auto end = steppedRateReaching(ratio, years);
+    if (!end)
+        return std::nullopt;
+    // One step back: the last rate whose power was still below the ratio.
+    const double rate = end->rate - rateStep;
+    return displayed(percentCutToThreeDecimals(rate), pattern::yield);
+}
+
+} // namespace
+
+RunOutcome compoundDiscountYield(std::string_view purchasePrice, std::string_view salePrice,
+                                 std::string_view years, std::string_view taxRate)
+{
+    // The years are only ever read leniently: "1.2.3" is 1.2 years, not a
+    // failure, and 2.5 is the exponent 2.5.
+    const double yearsRead = leadingNumber(years);
+    if (failsDiscountChecks(purchasePrice, salePrice, years, yearsRead) || yearsRead > 5 ||
+        yearsRead <= 1)
         return RunOutcome::rejected();
 
-    return afterTaxPriceAndYield(
-        txtMoneykai2, txtMoneyuri2, zeikinRate2,
-        [&](const YieldPrices& prices) -> std::optional<std::string> {
-            const double ratio = toDouble(prices.sale) / toDouble(prices.afterTax);
-            const auto end = steppedRateReaching(ratio, years);
-            if (!end)
-                return std::nullopt;
-            // One step back: the last rate whose power was still below the ratio.
-            const double rate = end->rate - rateStep;
-            return displayed(percentCutToThreeDecimals(rate), pattern::yield);
-        });
+    const auto prices = discountPrices(purchasePrice, salePrice, taxRate);
+    if (!prices)
+        return RunOutcome::failed();
+    return afterTaxPriceThenYield(*prices, compoundYield(*prices, yearsRead));
 }
 
 } // namespace kalmoren

@@ -13,7 +13,7 @@ namespace kalmoren {
 // shown in percent cut to three decimals from the last step still below the
 // ratio. A price loss shows as 0.0, never as a negative yield. Outputs: the
 // after-tax price, then the yield.
-RunOutcome compoundDiscountYield(std::string_view txtMoneykai2, std::string_view txtMoneyuri2,
-                                 std::string_view zanzonkikan2, std::string_view zeikinRate2);
+RunOutcome compoundDiscountYield(std::string_view purchasePrice, std::string_view salePrice,
+                                 std::string_view years, std::string_view taxRate);
 
 } // namespace kalmoren

@@ -1,28 +1,31 @@
 #include "calc/coupon_yields.h"
 
-#include "calc/yield_steps.h"
+#include "calc/yield_text.h"
 #include "numeric/number_text.h"
 
 namespace kalmoren {
 namespace {
 
-bool failsCouponChecks(std::string_view rate, std::string_view purchase, std::string_view sale,
-                       std::string_view years)
+bool failsCouponChecks(std::string_view couponRate, std::string_view purchasePrice,
+                       std::string_view salePrice, std::string_view years)
 {
-    return rate.empty() || sale.empty() || purchase.empty() || years.empty() ||
-           leadingNumber(purchase) == 0 || leadingNumber(years) == 0 || leadingNumber(years) > 20;
+    if (couponRate.empty() || salePrice.empty() || purchasePrice.empty() || years.empty() ||
+        leadingNumber(purchasePrice) == 0)
+        return true;
+    const double yearsRead = leadingNumber(years);
+    return yearsRead == 0 || yearsRead > 20;
 }
 
 // Any tax text that does not read as 0 changes the coupon, so a negative rate
 // (only a paste can bring one) raises it.
-std::optional<double> effectiveCoupon(std::string_view rate, std::string_view tax)
+std::optional<double> effectiveCoupon(std::string_view couponRate, std::string_view taxRate)
 {
-    if (leadingNumber(tax) == 0)
-        return strictNumber(rate);
-    const auto r = strictNumber(rate);
+    if (leadingNumber(taxRate) == 0)
+        return strictNumber(couponRate);
+    const auto r = strictNumber(couponRate);
     if (!r)
         return std::nullopt;
-    const auto taxPercent = strictNumber(tax);
+    const auto taxPercent = strictNumber(taxRate);
     if (!taxPercent)
         return std::nullopt;
     const double t = *taxPercent / 100;
@@ -32,15 +35,15 @@ std::optional<double> effectiveCoupon(std::string_view rate, std::string_view ta
 
 } // namespace
 
-RunOutcome couponYields(std::string_view txtRate, std::string_view txtMoneykai,
-                        std::string_view txtMoneyuri, std::string_view zanzonkikan,
-                        std::string_view zeikinRate)
+RunOutcome couponYields(std::string_view couponRate, std::string_view purchasePrice,
+                        std::string_view salePrice, std::string_view years,
+                        std::string_view taxRate)
 {
-    if (failsCouponChecks(txtRate, txtMoneykai, txtMoneyuri, zanzonkikan))
+    if (failsCouponChecks(couponRate, purchasePrice, salePrice, years))
         return RunOutcome::rejected();
 
-    const auto coupon = effectiveCoupon(txtRate, zeikinRate);
-    const auto purchase = strictNumber(txtMoneykai);
+    const auto coupon = effectiveCoupon(couponRate, taxRate);
+    const auto purchase = strictNumber(purchasePrice);
     if (!coupon || !purchase)
         return RunOutcome::failed();
     const auto currentYield =
@@ -48,11 +51,11 @@ RunOutcome couponYields(std::string_view txtRate, std::string_view txtMoneykai,
     if (!currentYield)
         return RunOutcome::failed();
 
-    const auto sale = strictNumber(txtMoneyuri);
-    const auto years = strictNumber(zanzonkikan);
-    if (!sale || !years)
+    const auto sale = strictNumber(salePrice);
+    const auto yearCount = strictNumber(years);
+    if (!sale || !yearCount)
         return RunOutcome::failed({*currentYield});
-    const double gainPerYear = (*sale - *purchase) / *years;
+    const double gainPerYear = (*sale - *purchase) / *yearCount;
     double s = *coupon + gainPerYear;
     s = s / *purchase;
     const auto yield = displayed(percentCutToThreeDecimals(s), pattern::yield);

@@ -1,6 +1,9 @@
 #include "calc/era_lists.h"
 
+#include "calc/era_date.h"
 #include "calc/era_table.h"
+
+#include <algorithm>
 
 namespace kalmoren {
 namespace {
@@ -42,6 +45,15 @@ const std::vector<std::string>& dayEntries()
 {
     static const std::vector<std::string> entries = numberedEntries(31);
     return entries;
+}
+
+bool isOfferedByLists(const EraDate& date)
+{
+    const auto entryOf = [](const std::vector<std::string>& list, const std::string& text) {
+        return std::find(list.begin(), list.end(), text) != list.end();
+    };
+    return entryOf(eraEntries(), date.era) && entryOf(eraYearEntries(), date.eraYear) &&
+           entryOf(monthEntries(), date.month) && entryOf(dayEntries(), date.day);
 }
 
 } // namespace kalmoren

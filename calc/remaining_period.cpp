@@ -1,5 +1,7 @@
 #include "calc/remaining_period.h"
 
+#include "calc/era_lists.h"
+
 #include "numeric/display_pattern.h"
 #include "numeric/number_text.h"
 #include "numeric/rounding.h"
@@ -18,6 +20,16 @@ int yearsBetween(year_month_day from, year_month_day to)
 int daysBetween(year_month_day from, year_month_day to)
 {
     return (sys_days(to) - sys_days(from)).count();
+}
+
+// The calendar day of a date picked in the lists. None when the parts make no
+// date, or when a part is no entry of its list: read by the era table, 令和
+// 9999 would be a day some ten thousand years away, which no bond has.
+std::optional<year_month_day> dateOfLists(const EraDate& date)
+{
+    if (!isOfferedByLists(date))
+        return std::nullopt;
+    return parseEraDate(eraDateText(date));
 }
 
 // The number a text of this calculation shows. These texts come from
@@ -64,10 +76,10 @@ double fractionOfYear(double days)
 
 RunOutcome remainingPeriod(const EraDate& start, const EraDate& end)
 {
-    const auto e = parseEraDate(eraDateText(end));
+    const auto e = dateOfLists(end);
     if (!e)
         return RunOutcome::rejected();
-    const auto s = parseEraDate(eraDateText(start));
+    const auto s = dateOfLists(start);
     if (!s || sys_days(*s) > sys_days(*e))
         return RunOutcome::rejected();
 

@@ -1,32 +1,43 @@
 #include "calc/simple_discount_yield.h"
 
-#include "calc/discount_steps.h"
-#include "calc/yield_steps.h"
+#include "calc/discount_prices.h"
+#include "calc/yield_text.h"
 
 namespace kalmoren {
+namespace {
 
-RunOutcome simpleDiscountYield(std::string_view txtMoneykai1, std::string_view txtMoneyuri1,
-                               std::string_view zanzonkikan1, std::string_view zeikinRate1)
+// Rounded by the display, not cut. Empty when the after-tax price shows as 0,
+// a value does not convert or the result is not finite.
+std::optional<std::string> simpleYield(const DiscountPrices& prices, std::string_view days)
 {
-    if (failsDiscountChecks(txtMoneykai1, txtMoneyuri1, zanzonkikan1) ||
-        leadingNumber(zanzonkikan1) > 365)
+    if (!prices.afterTax)
+        return std::nullopt;
+    const Money afterTax = *prices.afterTax;
+    const auto gain = prices.sale - afterTax;
+    // The checks read "1,200" days as 1; the arithmetic reads it as 1200.
+    const auto dayCount = strictNumber(days);
+    if (!gain || !dayCount)
+        return std::nullopt;
+    const double perYear = 365 / *dayCount;
+    double y = toDouble(*gain) * perYear;
+    y = y * 100;
+    y = y / toDouble(afterTax);
+    return displayed(y, pattern::yield);
+}
+
+} // namespace
+
+RunOutcome simpleDiscountYield(std::string_view purchasePrice, std::string_view salePrice,
+                               std::string_view days, std::string_view taxRate)
+{
+    const double daysRead = leadingNumber(days);
+    if (failsDiscountChecks(purchasePrice, salePrice, days, daysRead) || daysRead > 365)
         return RunOutcome::rejected();
 
-    return afterTaxPriceAndYield(txtMoneykai1, txtMoneyuri1, zeikinRate1,
-                                 [&](const YieldPrices& prices) -> std::optional<std::string> {
-                                     const auto gain = prices.sale - prices.afterTax;
-                                     // The checks read "1,200" days as 1; the arithmetic reads it
-                                     // as 1200.
-                                     const auto days = strictNumber(zanzonkikan1);
-                                     if (!gain || !days)
-                                         return std::nullopt;
-                                     const double perYear = 365 / *days;
-                                     double y = toDouble(*gain) * perYear;
-                                     y = y * 100;
-                                     y = y / toDouble(prices.afterTax);
-                                     // Rounded by the display, not cut.
-                                     return displayed(y, pattern::yield);
-                                 });
+    const auto prices = discountPrices(purchasePrice, salePrice, taxRate);
+    if (!prices)
+        return RunOutcome::failed();
+    return afterTaxPriceThenYield(*prices, simpleYield(*prices, days));
 }
 
 } // namespace kalmoren

@@ -12,7 +12,7 @@ namespace kalmoren {
 // worked from the after-tax price as shown and rounded (not cut) to three
 // decimals by the display. A year has 365 days, also in leap years. Outputs:
 // the after-tax price, then the yield.
-RunOutcome simpleDiscountYield(std::string_view txtMoneykai1, std::string_view txtMoneyuri1,
-                               std::string_view zanzonkikan1, std::string_view zeikinRate1);
+RunOutcome simpleDiscountYield(std::string_view purchasePrice, std::string_view salePrice,
+                               std::string_view days, std::string_view taxRate);
 
 } // namespace kalmoren

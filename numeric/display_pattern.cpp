@@ -1,7 +1,8 @@
 #include "numeric/display_pattern.h"
 
+#include "numeric/float_chars.h"
+
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 
@@ -45,9 +46,7 @@ DecimalDigits fifteenDigitsOf(double magnitude)
 {
     char buffer[32];
     // d.dddddddddddddde±x: to_chars gives the 15-digit decimal nearest the double.
-    const auto end =
-        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 14)
-            .ptr;
+    const auto end = toScientificChars(buffer, buffer + sizeof buffer, magnitude, 14).ptr;
     const std::string_view text(buffer, std::size_t(end - buffer));
     const auto e = text.find('e');
     std::string digits;

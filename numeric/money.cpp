@@ -1,6 +1,7 @@
 #include "numeric/money.h"
 
-#include <charconv>
+#include "numeric/float_chars.h"
+
 #include <cmath>
 #include <string>
 
@@ -51,7 +52,7 @@ double toDouble(Money m)
     // decimal text instead, which from_chars rounds once.
     std::string text = std::to_string(m.count()) + "e-4";
     double value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
+    fromChars(text.data(), text.data() + text.size(), value);
     return value;
 }
 

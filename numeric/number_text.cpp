@@ -1,7 +1,8 @@
 #include "numeric/number_text.h"
 
+#include "numeric/float_chars.h"
+
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -60,8 +61,7 @@ public:
             return zero;
         const std::string text = "0." + digits_ + "e" + std::to_string(exponent);
         double magnitude = 0;
-        const auto [end, error] =
-            std::from_chars(text.data(), text.data() + text.size(), magnitude);
+        const auto [end, error] = fromChars(text.data(), text.data() + text.size(), magnitude);
         if (error == std::errc::result_out_of_range) {
             if (exponent > 0)
                 return std::nullopt;

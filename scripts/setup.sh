@@ -3,8 +3,14 @@
 
 # Debian 12 packages, by what needs them.
 BUILD_PACKAGES=(cmake ninja-build g++ nlohmann-json3-dev)
-APP_PACKAGES=(qt6-base-dev qt6-svg-dev libfontconfig-dev fonts-ipafont-gothic)
+APP_PACKAGES=(qt6-base-dev qt6-svg-dev libfontconfig-dev qt6-translations-l10n fonts-ipafont-gothic)
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev appstream desktop-file-utils)
+# The core as WebAssembly, run under Node.js: the compiler, the number
+# conversions its libc++ lacks, and python3 for the generated requests.
+WEB_PACKAGES=(emscripten nodejs libfast-float-dev libfmt-dev python3)
+# The browser page's tests: Debian's chromium, driven through npm's
+# playwright-core (tests/web/package-lock.json pins it).
+BROWSER_TEST_PACKAGES=(chromium)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then
@@ -35,4 +41,30 @@ build_in() {
     shift
     cmake -S "$ROOT" -B "$ROOT/$dir" -G Ninja "$@" >/dev/null
     cmake --build "$ROOT/$dir"
+}
+
+# build_web [cmake options...]: the core, its tests and timings as WebAssembly
+# into build-web (cmake/WebAssembly.cmake). emcmake is not used: it gives the
+# tests a node option that Node.js 20 refuses; the toolchain file finds node.
+build_web() {
+    build_in build-web -DCMAKE_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake \
+        -DCMAKE_BUILD_TYPE=Release -DKALMOREN_BUILD_TESTS=ON -DKALMOREN_BUILD_BENCH=ON "$@"
+}
+
+# build_web_page: the browser page alone into build-web/site, as scripts/web
+# serves it. A build-web that scripts/test has set up keeps its tests; a new
+# one is made without them, which would need GoogleTest's sources.
+build_web_page() {
+    local first=()
+    [ -f "$ROOT/build-web/CMakeCache.txt" ] || first=(-DKALMOREN_BUILD_TESTS=OFF)
+    cmake -S "$ROOT" -B "$ROOT/build-web" -G Ninja \
+        -DCMAKE_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake \
+        -DCMAKE_BUILD_TYPE=Release "${first[@]}" >/dev/null
+    cmake --build "$ROOT/build-web" --target kalmoren_page
+}
+
+# ensure_npm: Debian's npm, unless an npm is there already (Node.js from
+# elsewhere brings its own, and Debian's package would not install beside it).
+ensure_npm() {
+    command -v npm >/dev/null 2>&1 || ensure_packages npm
 }

@@ -53,6 +53,13 @@ TEST(BatchRunner, AnswersEachRequestLine)
          R"({"outcome":"ok","outputs":["4","1,825","364","0.9972602","4.9972602"]})"},
         {R"({"fn":"remainingPeriod","args":["平成","14","3","21","平成","14","3","20"]})",
          R"({"outcome":"rejected"})"},
+        // Era dates only as the lists offer them: no 10,149-year period.
+        {R"({"fn":"remainingPeriod","args":["明治","1","1","1","令和","9999","1","1"]})",
+         R"({"outcome":"rejected"})"},
+        {R"({"fn":"eraDateText","args":["平成","0","3","21"]})", R"({"outcome":"rejected"})"},
+        {R"({"fn":"eraDateText","args":["平成","14","13","21"]})", R"({"outcome":"rejected"})"},
+        {R"({"fn":"eraDateText","args":["----","14","----","21"]})",
+         R"({"outcome":"ok","outputs":["14------21"]})"},
         {R"({"fn":"todayInEraForm","args":["2019-05-01"]})",
          R"({"outcome":"ok","outputs":["令和","1","5","1"]})"},
         {R"({"fn":"todayInEraForm","args":["2083-01-01"]})", R"({"outcome":"rejected"})"},

@@ -44,6 +44,30 @@ TEST(EraLists, StartWithNothingChosenThenTheEntriesInOrder)
     }
 }
 
+TEST(EraLists, OfferEachPartOnlyAsAnEntry)
+{
+    const std::pair<EraDate, bool> cases[] = {
+        {{"平成", "14", "3", "21"}, true},
+        {{"明治", "1", "1", "1"}, true},          // the first entries
+        {{"令和", "64", "12", "31"}, true},       // the last entries
+        {{"----", "----", "----", "----"}, true}, // nothing chosen
+        {{"平成", "0", "3", "21"}, false},        // no era year 0
+        {{"令和", "65", "1", "1"}, false},        // past the era-year list
+        {{"令和", "9999", "1", "1"}, false},
+        {{"平成", "14", "13", "1"}, false},  // no month 13
+        {{"平成", "14", "3", "32"}, false},  // no day 32
+        {{"平成", "014", "3", "21"}, false}, // the lists write no leading zeros
+        {{"平成", "14", "03", "21"}, false},
+        {{"平成", "14", "3", " 21"}, false}, // nor blanks
+        {{"H", "14", "3", "21"}, false},     // an era is named, not coded
+        {{"", "14", "3", "21"}, false},
+    };
+    for (const auto& [date, offered] : cases) {
+        SCOPED_TRACE(eraDateText(date));
+        EXPECT_EQ(isOfferedByLists(date), offered);
+    }
+}
+
 TEST(EraLetter, CodesTheFiveErasAndNothingElse)
 {
     const std::pair<const char*, const char*> cases[] = {

@@ -130,6 +130,19 @@ TEST(RemainingPeriod, Table)
          {"平成", "14", "4", "31"},
          {"平成", "19", "2", "30"},
          RunOutcome::rejected()},
+        // Only what the lists offer: read by the era table, these would be days.
+        {"end era year past the list",
+         {"明治", "1", "1", "1"},
+         {"令和", "9999", "1", "1"},
+         RunOutcome::rejected()},
+        {"start era year 0",
+         {"平成", "0", "3", "21"},
+         {"平成", "19", "3", "20"},
+         RunOutcome::rejected()},
+        {"start month with a leading zero",
+         {"平成", "14", "03", "21"},
+         {"平成", "19", "3", "20"},
+         RunOutcome::rejected()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

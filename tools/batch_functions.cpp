@@ -4,14 +4,15 @@
 #include "calc/compound_discount_yield.h"
 #include "calc/coupon_yields.h"
 #include "calc/era_date.h"
+#include "calc/era_lists.h"
 #include "calc/remaining_period.h"
 #include "calc/simple_discount_yield.h"
 #include "numeric/display_pattern.h"
+#include "numeric/float_chars.h"
 #include "numeric/number_text.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cstdio>
+#include <cmath>
 #include <stdexcept>
 
 namespace kalmoren {
@@ -21,8 +22,10 @@ namespace {
 std::string hexFloat(double x)
 {
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%a", x);
-    return buffer;
+    std::string text(buffer, toHexChars(buffer, buffer + sizeof buffer, x).ptr);
+    if (std::isfinite(x))
+        text.insert(std::signbit(x) ? 1 : 0, "0x");
+    return text;
 }
 
 // Reads a double given as "%a" writes it ("0x1.8p+1", "-0x0p+0", "inf"), or
@@ -39,8 +42,7 @@ double hexFloatArgument(std::string_view text)
         format = std::chars_format::hex;
     }
     double value = 0;
-    const auto [end, error] =
-        std::from_chars(rest.data(), rest.data() + rest.size(), value, format);
+    const auto [end, error] = fromChars(rest.data(), rest.data() + rest.size(), value, format);
     if (rest.empty() || error != std::errc() || end != rest.data() + rest.size())
         throw std::invalid_argument("not a hex-float number: " + std::string(text));
     return negative ? -value : value;
@@ -91,9 +93,13 @@ const std::vector<BatchFunction>& batchFunctions()
              return text.empty() ? RunOutcome::failed() : RunOutcome::ok({text});
          }},
         {"couponYields", 5, [](Args a) { return couponYields(a[0], a[1], a[2], a[3], a[4]); }},
+        // The window joins only what its lists offer: a part that is no entry
+        // of its list (平成 0, month 13) is rejected, as remainingPeriod does.
         {"eraDateText", 4,
          [](Args a) {
-             return RunOutcome::ok({eraDateText({a[0], a[1], a[2], a[3]})});
+             const EraDate date{a[0], a[1], a[2], a[3]};
+             return isOfferedByLists(date) ? RunOutcome::ok({eraDateText(date)})
+                                           : RunOutcome::rejected();
          }},
         {"remainingPeriod", 8,
          [](Args a) {

@@ -1,11 +1,12 @@
 #include "ui/coupon_page.h"
 
-#include "calc/coupon_yields.h"
+#include "rules/bond_pages.h"
 #include "ui/field_tips.h"
 #include "ui/numeric_field.h"
 #include "ui/page_parts.h"
 #include "ui/page_style.h"
 #include "ui/result_label.h"
+#include "ui/services.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -59,7 +60,7 @@ CouponPage::CouponPage(Services& services, QWidget* parent) : PageFrame(services
 {
     placeInputs();
     placeResults();
-    chainFocus({txtRate_, txtMoneykai_, txtMoneyuri_, zanzonkikan_, zeikinRate_});
+    chainFocus({couponRate_, purchasePrice_, salePrice_, years_, taxRate_});
 
     connect(runButton(), &QPushButton::clicked, this, &CouponPage::run);
     connect(clearButton(), &QPushButton::clicked, this, &CouponPage::clearAll);
@@ -76,17 +77,17 @@ void CouponPage::placeInputs()
     const QColor red = colours::onBlueOrOlive;
     const RowWords coupon = placeLabels(
         page, {240, "クーポン", 855, "％", 375, red, "クーポン・レートを入力して下さい。"});
-    txtRate_ = makeField(page, "txtRate", fieldX, 240, 7, coupon, "クーポンを入力して下さい。");
+    couponRate_ = makeField(page, "txtRate", fieldX, 240, 7, coupon, "クーポンを入力して下さい。");
     const RowWords purchase =
         placeLabels(page, {840, "購入価格", 975, "円", 375, red, tips::purchase});
-    txtMoneykai_ = makeField(page, "txtMoneykai", fieldX, 840, 7, purchase, tips::purchase);
+    purchasePrice_ = makeField(page, "txtMoneykai", fieldX, 840, 7, purchase, tips::purchase);
     const RowWords sale = placeLabels(page, {1440, "売却価格", 975, "円", 375, red, tips::sale});
-    txtMoneyuri_ = makeField(page, "txtMoneyuri", fieldX, 1440, 6, sale, tips::sale);
+    salePrice_ = makeField(page, "txtMoneyuri", fieldX, 1440, 6, sale, tips::sale);
     const RowWords period =
         placeLabels(page, {2160, "残存期間", 975, "年", 255, colours::onPink, periodLabelTip});
-    zanzonkikan_ = makeField(page, "zanzonkikan", fieldX, 2160, 10, period, tips::periodField);
+    years_ = makeField(page, "zanzonkikan", fieldX, 2160, 10, period, tips::periodField);
     const RowWords taxRate = placeLabels(page, {2880, "税率", 615, "％", 375, red, tips::taxRate});
-    zeikinRate_ = makeField(page, "zeikinRate", fieldX, 2880, 7, taxRate, tips::taxRate);
+    taxRate_ = makeField(page, "zeikinRate", fieldX, 2880, 7, taxRate, tips::taxRate);
 
     import_ = makeButton(page, "Command17", {4320, 2160, 735, 375}, "取込", tips::importPeriod,
                          points::smallButton);
@@ -103,33 +104,42 @@ void CouponPage::placeResults()
     const QColor red = colours::onBlueOrOlive;
     const RowWords currentYield =
         placeLabels(page, {3840, "直利", 975, "％", 375, red, currentYieldTip});
-    tiyokuri_ = makeResult(page, "tiyokuri", fieldX, 3840, currentYield, currentYieldTip);
+    currentYield_ = makeResult(page, "tiyokuri", fieldX, 3840, currentYield, currentYieldTip);
     const RowWords yield = placeLabels(page, {4440, "利回り", 975, "％", 375, red, yieldTip});
-    rimawari_ = makeResult(page, "rimawari", fieldX, 4440, yield, yieldTip);
+    yield_ = makeResult(page, "rimawari", fieldX, 4440, yield, yieldTip);
 }
 
 void CouponPage::run()
 {
-    showOutcome(couponYields(txtRate_->calculationText(), txtMoneykai_->calculationText(),
-                             txtMoneyuri_->calculationText(), zanzonkikan_->calculationText(),
-                             zeikinRate_->calculationText()),
-                {tiyokuri_, rimawari_});
+    const auto results = runCouponPage({
+        .couponRate = couponRate_->calculationText(),
+        .purchasePrice = purchasePrice_->calculationText(),
+        .salePrice = salePrice_->calculationText(),
+        .years = years_->calculationText(),
+        .taxRate = taxRate_->calculationText(),
+    });
+    if (!results) {
+        services().beep();
+        return;
+    }
+    currentYield_->setText(QString::fromStdString(results->currentYield));
+    yield_->setText(QString::fromStdString(results->yield));
 }
 
 void CouponPage::clearAll()
 {
-    txtRate_->putText({});
-    txtMoneykai_->putText({});
-    txtMoneyuri_->putText({});
-    zanzonkikan_->putText({});
-    tiyokuri_->clear();
-    rimawari_->clear();
-    zeikinRate_->putText({});
+    couponRate_->putText({});
+    purchasePrice_->putText({});
+    salePrice_->putText({});
+    years_->putText({});
+    currentYield_->clear();
+    yield_->clear();
+    taxRate_->putText({});
 }
 
 void CouponPage::clearPeriod()
 {
-    zanzonkikan_->putText({});
+    years_->putText({});
 }
 
 } // namespace kalmoren::ui

@@ -20,11 +20,11 @@ public:
 
     // The remaining-period field: the remaining-period page empties it and
     // imports into it through "取込".
-    NumericField* periodField() const { return zanzonkikan_; }
+    NumericField* periodField() const { return years_; }
     // "取込", whose action belongs to the remaining-period page.
     QPushButton* importButton() const { return import_; }
     // The first field in the Tab order, where the focus starts.
-    NumericField* firstField() const { return txtRate_; }
+    NumericField* firstField() const { return couponRate_; }
 
 private:
     void placeInputs();
@@ -34,15 +34,15 @@ private:
     void clearAll();    // "消去" of the button column
     void clearPeriod(); // "消去" beside the remaining period
 
-    NumericField* txtRate_;
-    NumericField* txtMoneykai_;
-    NumericField* txtMoneyuri_;
-    NumericField* zanzonkikan_;
-    NumericField* zeikinRate_;
+    NumericField* couponRate_;
+    NumericField* purchasePrice_;
+    NumericField* salePrice_;
+    NumericField* years_;
+    NumericField* taxRate_;
     QPushButton* import_;
     QPushButton* clearPeriod_;
-    ResultLabel* tiyokuri_;
-    ResultLabel* rimawari_;
+    ResultLabel* currentYield_;
+    ResultLabel* yield_;
 };
 
 } // namespace kalmoren::ui

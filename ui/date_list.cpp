@@ -4,6 +4,8 @@
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
+#include <QProxyStyle>
+#include <QWheelEvent>
 
 namespace kalmoren::ui {
 
@@ -45,11 +47,41 @@ private:
     QComboBox* list() const { return static_cast<QComboBox*>(widget()); }
 };
 
+// The popup drops below the list and shows at most its visible entries, as on
+// the desk's other programs; styles that lay it over the list ignore that
+// limit and grow it to the screen's height.
+class DropDownStyle final : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_ComboBox_Popup)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
 } // namespace
 
 DateList::DateList(QWidget* parent) : QComboBox(parent)
 {
     useAccessibleInterface<DateList, DateListAccessible>();
+    // A wheel turned over the list does not give it the focus.
+    setFocusPolicy(Qt::StrongFocus);
+    // The 65 era years would cover the screen; the popup scrolls instead.
+    auto* style = new DropDownStyle;
+    style->setParent(this);
+    setStyle(style);
+    setMaxVisibleItems(20);
+}
+
+void DateList::wheelEvent(QWheelEvent* event)
+{
+    if (!hasFocus()) {
+        event->ignore();
+        return;
+    }
+    QComboBox::wheelEvent(event);
 }
 
 } // namespace kalmoren::ui

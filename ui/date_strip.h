@@ -41,6 +41,8 @@ public:
     // Every list back to "----".
     void clear();
 
+    // Where Tab starts on the strip.
+    QComboBox* eraList() const { return lists_[0]; }
     QPushButton* todayButton() const { return today_; }
     QPushButton* clearButton() const { return clear_; }
 

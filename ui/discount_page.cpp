@@ -5,6 +5,7 @@
 #include "ui/page_parts.h"
 #include "ui/page_style.h"
 #include "ui/result_label.h"
+#include "ui/services.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -71,14 +72,13 @@ RowWords placeRowLabels(QWidget* parent, int fieldY, const RowLabel& caption, co
 } // namespace
 
 DiscountPage::DiscountPage(Services& services, const DiscountPageLook& look, QWidget* parent)
-    : PageFrame(services, look.frame, parent), calculate_(look.calculate)
+    : PageFrame(services, look.frame, parent), run_(look.run)
 {
     placeInputs(look);
     placeResult(look);
-    if (look.taxRateFirst)
-        chainFocus({zeikinRate_, txtMoneykai_, txtMoneyuri_, zanzonkikan_});
-    else
-        chainFocus({txtMoneykai_, zeikinRate_, txtMoneyuri_, zanzonkikan_});
+    firstField_ = look.taxRateFirst ? taxRate_ : purchasePrice_;
+    NumericField* secondField = look.taxRateFirst ? purchasePrice_ : taxRate_;
+    chainFocus({firstField_, secondField, salePrice_, period_});
 
     connect(runButton(), &QPushButton::clicked, this, &DiscountPage::run);
     connect(clearButton(), &QPushButton::clicked, this, &DiscountPage::clearAll);
@@ -97,7 +97,8 @@ void DiscountPage::placeInputs(const DiscountPageLook& look)
     const RowWords sale =
         placeRowLabels(page, saleY, {captionX, captionWidth, "売却価格"}, {unitX, unitWidth, "円"},
                        colours::onBlueOrOlive, tips::sale);
-    txtMoneyuri_ = makeField(page, look.saleName, fieldX, saleY, look.saleLength, sale, tips::sale);
+    salePrice_ =
+        makeField(page, look.salePriceName, fieldX, saleY, look.salePriceLength, sale, tips::sale);
     placePeriodRow(look);
 }
 
@@ -118,18 +119,18 @@ void DiscountPage::placeTaxRows(const DiscountPageLook& look)
     makeRowLabel(canvas(), purchaseCaption.x, purchaseY, purchaseCaption.width,
                  purchaseCaption.text, red, tips::purchase);
     makeRowLabel(box, yen.x, inBoxY(purchaseY), yen.width, yen.text, red, tips::purchase);
-    txtMoneykai_ = makeField(box, look.purchaseName, field, inBoxY(purchaseY), moneyLength,
-                             {purchaseCaption.text, yen.text}, tips::purchase);
+    purchasePrice_ = makeField(box, look.purchasePriceName, field, inBoxY(purchaseY), moneyLength,
+                               {purchaseCaption.text, yen.text}, tips::purchase);
 
     const RowWords taxRate =
         placeRowLabels(box, inBoxY(taxRateY), {caption, 615, "税率"}, percent, red, tips::taxRate);
-    zeikinRate_ = makeField(box, look.taxRateName, field, inBoxY(taxRateY), taxRateLength, taxRate,
-                            tips::taxRate);
+    taxRate_ = makeField(box, look.taxRateName, field, inBoxY(taxRateY), taxRateLength, taxRate,
+                         tips::taxRate);
 
     const RowWords afterTax =
         placeRowLabels(box, inBoxY(afterTaxY), {caption, 735, "税引後"}, yen, red, afterTaxTip);
-    zeibikigo_ =
-        makeResult(box, look.afterTaxName, field, inBoxY(afterTaxY), afterTax, afterTaxTip);
+    afterTaxPrice_ =
+        makeResult(box, look.afterTaxPriceName, field, inBoxY(afterTaxY), afterTax, afterTaxTip);
 }
 
 void DiscountPage::placePeriodRow(const DiscountPageLook& look)
@@ -139,7 +140,7 @@ void DiscountPage::placePeriodRow(const DiscountPageLook& look)
     const RowWords period = placeRowLabels(
         page, periodY, {captionX, captionWidth, look.periodCaption},
         {unitX, periodUnitWidth, look.periodUnit}, colours::onPink, tips::periodField);
-    zanzonkikan_ =
+    period_ =
         makeField(page, look.periodName, fieldX, periodY, periodLength, period, look.periodTip);
 
     import_ = makeButton(page, look.importName, {4320, periodY, 735, 375}, "取込", look.importTip,
@@ -156,31 +157,38 @@ void DiscountPage::placeResult(const DiscountPageLook& look)
     const RowWords yield =
         placeRowLabels(page, yieldY, {captionX, captionWidth, "利回り"}, {unitX, unitWidth, "％"},
                        colours::onBlueOrOlive, look.yieldTip);
-    rimawari_ = makeResult(page, look.yieldName, fieldX, yieldY, yield, look.yieldTip);
+    yield_ = makeResult(page, look.yieldName, fieldX, yieldY, yield, look.yieldTip);
 }
 
 void DiscountPage::run()
 {
-    // The compound search runs to its end here, before the window sees another
-    // event: it answers in microseconds (see steppedRateReaching).
-    showOutcome(calculate_(txtMoneykai_->calculationText(), txtMoneyuri_->calculationText(),
-                           zanzonkikan_->calculationText(), zeikinRate_->calculationText()),
-                {zeibikigo_, rimawari_});
+    const auto results = run_({
+        .purchasePrice = purchasePrice_->calculationText(),
+        .taxRate = taxRate_->calculationText(),
+        .salePrice = salePrice_->calculationText(),
+        .period = period_->calculationText(),
+    });
+    if (!results) {
+        services().beep();
+        return;
+    }
+    afterTaxPrice_->setText(QString::fromStdString(results->afterTaxPrice));
+    yield_->setText(QString::fromStdString(results->yield));
 }
 
 void DiscountPage::clearAll()
 {
-    txtMoneykai_->putText({});
-    txtMoneyuri_->putText({});
-    zanzonkikan_->putText({});
-    rimawari_->clear();
-    zeikinRate_->putText({});
-    zeibikigo_->clear();
+    purchasePrice_->putText({});
+    salePrice_->putText({});
+    period_->putText({});
+    yield_->clear();
+    taxRate_->putText({});
+    afterTaxPrice_->clear();
 }
 
 void DiscountPage::clearPeriod()
 {
-    zanzonkikan_->putText({});
+    period_->putText({});
 }
 
 } // namespace kalmoren::ui

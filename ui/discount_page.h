@@ -1,12 +1,12 @@
 #pragma once
 
-#include "calc/run_outcome.h"
+#include "rules/bond_pages.h"
 #include "ui/page_frame.h"
 #include "ui/twips.h"
 
 #include <QString>
 
-#include <string_view>
+#include <optional>
 
 class QPushButton;
 
@@ -16,24 +16,23 @@ class NumericField;
 class ResultLabel;
 class Services;
 
-// The calculation behind a discount page's "実行": purchase price, sale price,
-// remaining period and tax rate in; the after-tax price and the yield out.
-using DiscountCalculation = RunOutcome (*)(std::string_view purchase, std::string_view sale,
-                                           std::string_view period, std::string_view taxRate);
+// The run behind a discount page's "実行": purchase price, tax rate, sale price
+// and remaining period in; the after-tax price and the yield out.
+using DiscountRun = std::optional<DiscountResults> (*)(const DiscountFields& fields);
 
 // What sets one discount-bond page apart from the other: the names of its
 // controls, how it takes the remaining period (days or years), a few tooltips,
 // where Tab starts and the yield it calculates.
 struct DiscountPageLook {
     PageLook frame;
-    const char* purchaseName; // "txtMoneykai1"
-    const char* taxRateName;  // "zeikinRate1"
-    const char* afterTaxName; // "zeibikigo1"
-    const char* saleName;     // "txtMoneyuri1"
-    int saleLength;           // the sale price field's typing limit
-    const char* periodName;   // "zanzonkikan1"
-    const char* yieldName;    // "rimawari1"
-    const char* importName;   // "取込" beside the period
+    const char* purchasePriceName; // "txtMoneykai1"
+    const char* taxRateName;       // "zeikinRate1"
+    const char* afterTaxPriceName; // "zeibikigo1"
+    const char* salePriceName;     // "txtMoneyuri1"
+    int salePriceLength;           // the sale price field's typing limit
+    const char* periodName;        // "zanzonkikan1"
+    const char* yieldName;         // "rimawari1"
+    const char* importName;        // "取込" beside the period
     const char* clearPeriodName;
     QString periodCaption; // "日数"
     QString periodUnit;    // "日"
@@ -45,7 +44,7 @@ struct DiscountPageLook {
     // its parts in the margin above and left of the panel.
     TwipsRect cornerOutline;
     bool taxRateFirst; // Tab starts at the tax rate, not the purchase price
-    DiscountCalculation calculate;
+    DiscountRun run;
 };
 
 // The layout and commands that the two discount-bond pages share: the purchase,
@@ -56,9 +55,11 @@ class DiscountPage : public PageFrame {
 
 public:
     // The remaining-period field, which "取込" fills from the remaining-period page.
-    NumericField* periodField() const { return zanzonkikan_; }
+    NumericField* periodField() const { return period_; }
     // "取込", whose action belongs to the remaining-period page.
     QPushButton* importButton() const { return import_; }
+    // The first field in the Tab order.
+    NumericField* firstField() const { return firstField_; }
 
 protected:
     DiscountPage(Services& services, const DiscountPageLook& look, QWidget* parent);
@@ -73,15 +74,16 @@ private:
     void clearAll();    // "消去" of the button column
     void clearPeriod(); // "消去" beside the period
 
-    DiscountCalculation calculate_;
-    NumericField* txtMoneykai_;
-    NumericField* zeikinRate_;
-    ResultLabel* zeibikigo_;
-    NumericField* txtMoneyuri_;
-    NumericField* zanzonkikan_;
+    DiscountRun run_;
+    NumericField* purchasePrice_;
+    NumericField* taxRate_;
+    ResultLabel* afterTaxPrice_;
+    NumericField* salePrice_;
+    NumericField* period_;
     QPushButton* import_;
     QPushButton* clearPeriod_;
-    ResultLabel* rimawari_;
+    ResultLabel* yield_;
+    NumericField* firstField_;
 };
 
 } // namespace kalmoren::ui

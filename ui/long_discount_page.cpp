@@ -1,6 +1,6 @@
 #include "ui/long_discount_page.h"
 
-#include "calc/compound_discount_yield.h"
+#include "rules/bond_pages.h"
 #include "ui/field_tips.h"
 
 namespace kalmoren::ui {
@@ -16,11 +16,11 @@ const DiscountPageLook look{
             .clearName = "Command16",
             .runName = "Command15",
         },
-    .purchaseName = "txtMoneykai2",
+    .purchasePriceName = "txtMoneykai2",
     .taxRateName = "zeikinRate2",
-    .afterTaxName = "zeibikigo2",
-    .saleName = "txtMoneyuri2",
-    .saleLength = 6,
+    .afterTaxPriceName = "zeibikigo2",
+    .salePriceName = "txtMoneyuri2",
+    .salePriceLength = 6,
     .periodName = "zanzonkikan2",
     .yieldName = "rimawari2",
     .importName = "Command21",
@@ -35,7 +35,7 @@ const DiscountPageLook look{
     // Unlike the short-term page, Tab starts at the tax rate although the
     // purchase price stands above it.
     .taxRateFirst = true,
-    .calculate = compoundDiscountYield,
+    .run = runLongDiscountPage,
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "ui/assets.h"
 #include "ui/display_check.h"
 #include "ui/main_window.h"
+#include "ui/qt_translation.h"
 #include "ui/release_info.h"
 #include "ui/services.h"
 
@@ -30,6 +31,7 @@ int main(int argc, char* argv[])
     fontSetup.join();
     applyApplicationFont();
     applyApplicationStyle();
+    translateQtTexts();
     DesktopServices services;
     MainWindow window(services, MainWindow::Pages::afterFirstFrame);
     window.showCentred();

@@ -4,6 +4,7 @@
 #include "ui/coupon_page.h"
 #include "ui/long_discount_page.h"
 #include "ui/numeric_field.h"
+#include "ui/page_focus.h"
 #include "ui/page_parts.h"
 #include "ui/page_style.h"
 #include "ui/release_info.h"
@@ -14,10 +15,14 @@
 #include "ui/twips.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QLayout>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QTabBar>
 
 namespace kalmoren::ui {
@@ -61,9 +66,15 @@ MainWindow::MainWindow(Services& services, Pages pages, QWidget* parent)
     coupon_ = new CouponPage(services);
     tabs_->setPage(0, coupon_);
     tabs_->setCurrentIndex(0);
+    // Before the focus follows the tab, so that a page chosen early is there
+    // to take it.
     if (buildAfterFirstFrame_)
         connect(tabs_->tabBar(), &QTabBar::currentChanged, this, &MainWindow::buildPagesBehind);
-    else
+    pages_[0] = coupon_;
+    pageFocus_ = new PageFocus(*tabs_->tabBar(), this);
+    pageFocus_->addPage(coupon_, coupon_->firstField());
+    addKeys();
+    if (!buildAfterFirstFrame_)
         buildPagesBehind();
 
     // Not resizable: the window keeps the size its contents ask for.
@@ -73,6 +84,9 @@ MainWindow::MainWindow(Services& services, Pages pages, QWidget* parent)
 
 MainWindow::~MainWindow()
 {
+    // Gone with the window, the box has no focus to give back.
+    if (aboutBox_ != nullptr)
+        disconnect(aboutBox_, nullptr, this, nullptr);
     delete aboutBox_;
 }
 
@@ -87,6 +101,10 @@ void MainWindow::buildPagesBehind()
     tabs_->setPage(2, longDiscount_);
     remainingPeriod_ = new RemainingPeriodPage(services_, *coupon_->periodField());
     tabs_->setPage(3, remainingPeriod_);
+    pages_ = {coupon_, shortDiscount_, longDiscount_, remainingPeriod_};
+    pageFocus_->addPage(shortDiscount_, shortDiscount_->firstField());
+    pageFocus_->addPage(longDiscount_, longDiscount_->firstField());
+    pageFocus_->addPage(remainingPeriod_, remainingPeriod_->firstList());
     connectImports();
 }
 
@@ -102,13 +120,11 @@ void MainWindow::paintEvent(QPaintEvent* event)
 
 void MainWindow::connectImports()
 {
-    using Result = RemainingPeriodPage::Result;
-    remainingPeriod_->connectImport(coupon_->importButton(), Result::years,
+    remainingPeriod_->connectImport(coupon_->importButton(), BondPage::coupon,
                                     *coupon_->periodField());
-    // The short-term page counts its period in days.
-    remainingPeriod_->connectImport(shortDiscount_->importButton(), Result::days,
+    remainingPeriod_->connectImport(shortDiscount_->importButton(), BondPage::shortDiscount,
                                     *shortDiscount_->periodField());
-    remainingPeriod_->connectImport(longDiscount_->importButton(), Result::years,
+    remainingPeriod_->connectImport(longDiscount_->importButton(), BondPage::longDiscount,
                                     *longDiscount_->periodField());
 }
 
@@ -117,9 +133,44 @@ AboutBox* MainWindow::aboutBox() const
     return aboutBox_;
 }
 
+void MainWindow::addKeys()
+{
+    const auto key = [this](QKeySequence keys, auto action) {
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, action);
+    };
+    // The calculate key of the spreadsheets traders use.
+    key(Qt::Key_F9, &MainWindow::runPageInFront);
+    const auto next = [this] { turnPage(1); };
+    const auto previous = [this] { turnPage(-1); };
+    key(Qt::CTRL | Qt::Key_Tab, next);
+    key(Qt::CTRL | Qt::Key_PageDown, next);
+    key(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, previous);
+    // X11 sends Shift+Tab as Backtab.
+    key(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, previous);
+    key(Qt::CTRL | Qt::Key_PageUp, previous);
+}
+
+void MainWindow::turnPage(int step)
+{
+    const int count = tabs_->tabBar()->count();
+    tabs_->setCurrentIndex((tabs_->currentIndex() + step + count) % count);
+}
+
+void MainWindow::runPageInFront()
+{
+    pages_[std::size_t(tabs_->currentIndex())]->runButton()->click();
+}
+
 void MainWindow::openAboutBox()
 {
+    // The box takes the focus; once it is gone, the focus is back where the
+    // user left it.
+    const QPointer<QWidget> focus = QApplication::focusWidget();
     aboutBox_ = AboutBox::openFor(services_, *this);
+    connect(aboutBox_, &QObject::destroyed, this, [focus] {
+        if (focus != nullptr)
+            focus->setFocus();
+    });
 }
 
 void MainWindow::showCentred()

@@ -3,6 +3,8 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <array>
+
 class QAction;
 
 namespace kalmoren::ui {
@@ -10,14 +12,18 @@ namespace kalmoren::ui {
 class AboutBox;
 class CouponPage;
 class LongDiscountPage;
+class PageFocus;
+class PageFrame;
 class RemainingPeriodPage;
 class Services;
 class ShortDiscountPage;
 class TabFrame;
 
 // The main window: the menu command "バージョン情報", the etched line under the
-// menu bar and the tab control with the four pages. It holds the pages and
-// wires together what passes between them.
+// menu bar and the tab control with the four pages. It holds the pages, wires
+// together what passes between them and gives the window its keys: F9 runs the
+// page in front, Ctrl+Tab and Ctrl+PageDown bring the next page to the front,
+// Ctrl+Shift+Tab and Ctrl+PageUp the one before.
 class MainWindow final : public QMainWindow {
     Q_OBJECT
 
@@ -55,6 +61,10 @@ private:
     void openAboutBox();
     // The bond pages' "取込" buttons take their periods from the remaining-period page.
     void connectImports();
+    void addKeys();
+    // The page `step` tabs on from the one in front, round the row.
+    void turnPage(int step);
+    void runPageInFront();
 
     Services& services_;
     QAction* info_;
@@ -63,6 +73,9 @@ private:
     ShortDiscountPage* shortDiscount_ = nullptr;
     LongDiscountPage* longDiscount_ = nullptr;
     RemainingPeriodPage* remainingPeriod_ = nullptr;
+    // In the order of their tabs; the pages behind are null until built.
+    std::array<PageFrame*, 4> pages_{};
+    PageFocus* pageFocus_;
     bool buildAfterFirstFrame_;
     // It deletes itself when it closes, or goes with this window.
     QPointer<AboutBox> aboutBox_;

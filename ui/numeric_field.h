@@ -1,18 +1,22 @@
 #pragma once
 
+#include <QClipboard>
 #include <QLineEdit>
 #include <QValidator>
 
+#include <cstddef>
+#include <optional>
 #include <string>
 
 namespace kalmoren::ui {
 
-// Judges each edit by the user against the text before it: a typed character,
-// a paste by the context menu or Shift+Insert, a drop, an input-method commit.
-// The characters an edit puts in must all be digits or points, and the text
-// after it must fit the limit; an edit that only takes characters out always
-// passes. A refused edit is undone whole, so a paste that holds a bad
-// character or does not fit is never cut to what would pass.
+// Judges each edit by the user against the text before it. The field filters
+// typing, input-method commits and pastes itself; this catches what it does
+// not see, such as a drop. The characters an edit puts in must all be digits
+// or points, and the text after it must fit the limit; an edit that only
+// takes characters out always passes. A refused edit is undone whole, so a
+// drop that holds a bad character or does not fit is never cut to what would
+// pass.
 class EditValidator final : public QValidator {
 public:
     explicit EditValidator(int limit) : limit_(limit) {}
@@ -28,10 +32,12 @@ private:
 };
 
 // The entry field of the bond pages. The user can put in digits and points
-// only, up to the field's length limit; full-width digits and the full-width
-// point from a Japanese input method come in as their ASCII forms. Delete and
-// Backspace empty the whole field; Ctrl+C, Ctrl+X, Ctrl+V and Enter do nothing.
-// Texts the program puts in (clears, imports) go in whole through putText.
+// only, up to the field's length limit: typed and input-method characters one
+// by one, read as their ASCII twins ("１２。５" is 12.5); a paste (Shift+Insert,
+// the context menu, the middle button's X selection) whole or not at all, once
+// trimmed and freed of grouping commas. Delete and Backspace empty the whole
+// field; Ctrl+C, Ctrl+X, Ctrl+V and Enter do nothing. Texts the program puts
+// in (clears, imports) go in whole through putText.
 class NumericField final : public QLineEdit {
     Q_OBJECT
 
@@ -51,15 +57,23 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    // Undo, cut, copy, paste, delete and select all, in Japanese, showing only
+    // the keys that work here.
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void acceptText(const QString& text);
+    // How many characters the field takes in place of its selection.
+    std::size_t room() const;
+    // The clipboard's text as a paste would put it in, or nothing.
+    std::optional<QString> pasteOf(QClipboard::Mode mode) const;
+    // Pastes what the clipboard holds, if the paste rule lets it in.
+    void pasteFrom(QClipboard::Mode mode);
 
+    int limit_;
     EditValidator validator_;
 };
-
-// Full-width digits and the full-width point as ASCII; other characters stay.
-QString narrowDigits(const QString& text);
 
 // What an edit put into `after` in place of part of `before`: the characters
 // between their longest common start and their longest common end.

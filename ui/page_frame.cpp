@@ -88,7 +88,7 @@ void PageFrame::showOutcome(const RunOutcome& outcome, std::initializer_list<Res
     Q_ASSERT(outcome.outputs.size() == labels.size());
     auto text = outcome.outputs.cbegin();
     for (ResultLabel* label : labels)
-        label->setResult(QString::fromStdString(*text++));
+        label->setText(QString::fromStdString(*text++));
 }
 
 } // namespace kalmoren::ui

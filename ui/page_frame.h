@@ -37,11 +37,13 @@ class PageFrame : public QFrame {
 public:
     PageFrame(Services& services, const PageLook& look, QWidget* parent = nullptr);
 
+    // "実行": F9 clicks it on the page in front.
+    QPushButton* runButton() const { return run_; }
+
 protected:
     // The navy background, on which the page's controls go, placed in page twips.
     QWidget* canvas() const { return canvas_; }
     QPushButton* clearButton() const { return clear_; }
-    QPushButton* runButton() const { return run_; }
     Services& services() const { return services_; }
 
     // Writes a run's outputs into the labels, in order. A rejected run and a

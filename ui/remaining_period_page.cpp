@@ -1,7 +1,5 @@
 #include "ui/remaining_period_page.h"
 
-#include "calc/remaining_period.h"
-#include "numeric/number_text.h"
 #include "ui/numeric_field.h"
 #include "ui/page_parts.h"
 #include "ui/page_style.h"
@@ -99,34 +97,42 @@ void RemainingPeriodPage::placeResults()
     // Captions and units are black on the pink strips, red elsewhere.
     const QColor black = colours::onPink;
     const QColor red = colours::onBlueOrOlive;
-    nisuu_ = placeResult(page, "nisuu", {"日数", "日"}, {480, 1920, 735, 255}, 1800, 1800, 3960,
-                         black, daysTip);
-    nensuu_ = placeResult(page, "nensuu", {"年数", "年"}, {480, 2520, 855, 255}, 1800, 2400, 3960,
-                          red, yearsTip);
+    days_ = placeResult(page, "nisuu", {"日数", "日"}, {480, 1920, 735, 255}, 1800, 1800, 3960,
+                        black, daysTip);
+    wholeYears_ = placeResult(page, "nensuu", {"年数", "年"}, {480, 2520, 855, 255}, 1800, 2400,
+                              3960, red, yearsTip);
     // Left of the inset box, 120 above the top of its result.
-    nokorinisuu_ = placeResult(page, "nokorinisuu", {"残り日数", "日"}, {480, 2880, 975, 255}, 3120,
-                               3000, 5280, red, daysLeftTip);
-    zanzon_ = placeResult(page, "zanzon", {"年に変換", "年"}, {2040, 3720, 975, 255}, 3120, 3600,
-                          5280, red, fractionTip);
-    zanzonkikanText_ = placeResult(page, "zanzonkikanText", {"残存期間", "年"},
-                                   {480, 4560, 975, 255}, 1800, 4440, 3960, black, periodTip);
+    daysLeft_ = placeResult(page, "nokorinisuu", {"残り日数", "日"}, {480, 2880, 975, 255}, 3120,
+                            3000, 5280, red, daysLeftTip);
+    fractionOfYear_ = placeResult(page, "zanzon", {"年に変換", "年"}, {2040, 3720, 975, 255}, 3120,
+                                  3600, 5280, red, fractionTip);
+    remainingYears_ = placeResult(page, "zanzonkikanText", {"残存期間", "年"},
+                                  {480, 4560, 975, 255}, 1800, 4440, 3960, black, periodTip);
 }
 
-void RemainingPeriodPage::connectImport(QPushButton* button, Result result, NumericField& field)
+void RemainingPeriodPage::connectImport(QPushButton* button, BondPage page, NumericField& field)
 {
-    const QLabel* source = result == Result::days ? nisuu_ : zanzonkikanText_;
-    connect(button, &QPushButton::clicked, this,
-            [this, source, &field] { importInto(*source, field); });
+    connect(button, &QPushButton::clicked, this, [this, page, &field] { importInto(page, field); });
 }
 
-void RemainingPeriodPage::importInto(const QLabel& source, NumericField& target)
+void RemainingPeriodPage::importInto(BondPage page, NumericField& target)
 {
-    // Nothing run yet, or equal dates: no period for a bond page to work with.
-    if (leadingNumber(source.text().toStdString()) == 0) {
+    if (const auto period = importedPeriod(page, shownResults()))
+        target.putText(QString::fromStdString(*period));
+    else
         services().beep();
-        return;
-    }
-    target.putText(source.text());
+}
+
+PeriodResults RemainingPeriodPage::shownResults() const
+{
+    const auto text = [](const QLabel* label) { return label->text().toStdString(); };
+    return {
+        .days = text(days_),
+        .wholeYears = text(wholeYears_),
+        .daysLeft = text(daysLeft_),
+        .fractionOfYear = text(fractionOfYear_),
+        .remainingYears = text(remainingYears_),
+    };
 }
 
 void RemainingPeriodPage::run()
@@ -134,8 +140,16 @@ void RemainingPeriodPage::run()
     // Emptied before the dates are checked, so a rejected run leaves no
     // result of earlier dates behind.
     emptyResults();
-    showOutcome(remainingPeriod(start_.date(), end_.date()),
-                {nensuu_, nisuu_, nokorinisuu_, zanzon_, zanzonkikanText_});
+    const auto results = runRemainingPeriodPage({.start = start_.date(), .end = end_.date()});
+    if (!results) {
+        services().beep();
+        return;
+    }
+    wholeYears_->setText(QString::fromStdString(results->wholeYears));
+    days_->setText(QString::fromStdString(results->days));
+    daysLeft_->setText(QString::fromStdString(results->daysLeft));
+    fractionOfYear_->setText(QString::fromStdString(results->fractionOfYear));
+    remainingYears_->setText(QString::fromStdString(results->remainingYears));
 }
 
 void RemainingPeriodPage::clearAll()
@@ -147,12 +161,13 @@ void RemainingPeriodPage::clearAll()
 
 void RemainingPeriodPage::emptyResults()
 {
-    nensuu_->clear();
-    nisuu_->clear();
-    nokorinisuu_->clear();
-    zanzon_->clear();
-    couponPeriod_.putText({});
-    zanzonkikanText_->clear();
+    wholeYears_->clear();
+    days_->clear();
+    daysLeft_->clear();
+    fractionOfYear_->clear();
+    if (emptiedWithPeriodResults(BondPage::coupon))
+        couponPeriod_.putText({});
+    remainingYears_->clear();
 }
 
 void RemainingPeriodPage::putToday(DateStrip& strip)

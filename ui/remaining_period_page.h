@@ -1,8 +1,10 @@
 #pragma once
 
+#include "rules/remaining_period_page.h"
 #include "ui/date_strip.h"
 #include "ui/page_frame.h"
 
+class QComboBox;
 class QLabel;
 class QPushButton;
 
@@ -24,13 +26,12 @@ public:
     // would no longer match the dates.
     RemainingPeriodPage(Services& services, NumericField& couponPeriod, QWidget* parent = nullptr);
 
-    // What a bond page imports: the day count or the period in years.
-    enum class Result { days, years };
+    // Makes a bond page's "取込" button copy the period that page takes from
+    // the results, as shown, into its period field (see importedPeriod).
+    void connectImport(QPushButton* button, BondPage page, NumericField& field);
 
-    // Makes a bond page's "取込" button copy the result, as shown, into its
-    // period field; a result that reads as 0 (nothing run yet, equal dates)
-    // only beeps.
-    void connectImport(QPushButton* button, Result result, NumericField& field);
+    // The start date's era list, where Tab starts on the page.
+    QComboBox* firstList() const { return start_.eraList(); }
 
 private:
     void placeResults();
@@ -39,16 +40,17 @@ private:
     void clearAll(); // "消去" of the button column
     void emptyResults();
     void putToday(DateStrip& strip); // "本日"
-    void importInto(const QLabel& source, NumericField& target);
+    void importInto(BondPage page, NumericField& target);
+    PeriodResults shownResults() const;
 
     NumericField& couponPeriod_;
     DateStrip start_;
     DateStrip end_;
-    ResultLabel* nensuu_;
-    ResultLabel* nisuu_;
-    ResultLabel* nokorinisuu_;
-    ResultLabel* zanzon_;
-    ResultLabel* zanzonkikanText_;
+    ResultLabel* wholeYears_;
+    ResultLabel* days_;
+    ResultLabel* daysLeft_;
+    ResultLabel* fractionOfYear_;
+    ResultLabel* remainingYears_;
 };
 
 } // namespace kalmoren::ui

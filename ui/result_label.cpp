@@ -9,6 +9,7 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMouseEvent>
 
 namespace kalmoren::ui {
 
@@ -82,10 +83,10 @@ ResultLabel::ResultLabel(double points, QWidget* parent) : QLabel(parent), point
     setFont(fontOfSize(points));
 }
 
-void ResultLabel::setResult(const QString& text)
+void ResultLabel::setText(const QString& text)
 {
     setFont(fontOfSize(fittingPoints(text)));
-    setText(text);
+    QLabel::setText(text);
 }
 
 double ResultLabel::fittingPoints(const QString& text) const
@@ -127,6 +128,19 @@ void ResultLabel::keyPressEvent(QKeyEvent* event)
         return;
     }
     copySelection();
+    event->accept();
+}
+
+void ResultLabel::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QLabel::mouseDoubleClickEvent(event);
+        return;
+    }
+    selectAll();
+    // As a selection made by dragging, for the middle button to paste.
+    if (QClipboard* clipboard = QApplication::clipboard(); clipboard->supportsSelection())
+        clipboard->setText(selectedText(), QClipboard::Selection);
     event->accept();
 }
 

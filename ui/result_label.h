@@ -19,14 +19,18 @@ public:
 
     // Shows the result in the label's type size, or in the largest smaller
     // one, in quarter points, in which the whole text fits; never below a
-    // size still legible (a pasted number of a hundred digits is cut).
-    void setResult(const QString& text);
+    // size still legible (a pasted number of a hundred digits is cut). It
+    // stands in for QLabel's, so that whoever sets a result's text through
+    // the result label gets it whole.
+    void setText(const QString& text);
 
 protected:
     // "コピー" and "すべて選択". Qt's labels offer a context menu over links only.
     void contextMenuEvent(QContextMenuEvent* event) override;
     // Ctrl+C copies as the menu does.
     void keyPressEvent(QKeyEvent* event) override;
+    // A double-click selects the whole number ("2.030", not "030").
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     // The largest size for the text, at most the label's own.

@@ -1,8 +1,7 @@
 #include "ui/services.h"
 
-#include "calc/local_today.h"
-
 #include <QApplication>
+#include <QDate>
 #include <QDesktopServices>
 
 namespace kalmoren::ui {
@@ -26,7 +25,10 @@ bool DesktopServices::openUrl(const QUrl& url)
 
 std::chrono::year_month_day DesktopServices::today() const
 {
-    return localToday();
+    const QDate date = QDate::currentDate(); // the local date: a trader's today
+    return std::chrono::year{date.year()} /
+           std::chrono::month{static_cast<unsigned>(date.month())} /
+           std::chrono::day{static_cast<unsigned>(date.day())};
 }
 
 } // namespace kalmoren::ui

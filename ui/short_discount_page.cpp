@@ -1,6 +1,6 @@
 #include "ui/short_discount_page.h"
 
-#include "calc/simple_discount_yield.h"
+#include "rules/bond_pages.h"
 #include "ui/field_tips.h"
 
 namespace kalmoren::ui {
@@ -16,11 +16,11 @@ const DiscountPageLook look{
             .clearName = "Command13",
             .runName = "Command12",
         },
-    .purchaseName = "txtMoneykai1",
+    .purchasePriceName = "txtMoneykai1",
     .taxRateName = "zeikinRate1",
-    .afterTaxName = "zeibikigo1",
-    .saleName = "txtMoneyuri1",
-    .saleLength = 7,
+    .afterTaxPriceName = "zeibikigo1",
+    .salePriceName = "txtMoneyuri1",
+    .salePriceLength = 7,
     .periodName = "zanzonkikan1",
     .yieldName = "rimawari1",
     .importName = "Command19",
@@ -33,7 +33,7 @@ const DiscountPageLook look{
     .yieldTip = "利回り(単利)が表示されます。",
     .cornerOutline = {0, 0, 3615, 615},
     .taxRateFirst = false,
-    .calculate = simpleDiscountYield,
+    .run = runShortDiscountPage,
 };
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QTest>
 
 using kalmoren::ui_test::WindowTest;
@@ -51,6 +52,9 @@ protected:
         auto* action = menu->findChild<QAction*>(entry);
         ASSERT_NE(action, nullptr) << "no " << entry << " in the context menu";
         EXPECT_TRUE(action->isEnabled()) << entry;
+        // Japanese, but for the access key: "コピー(&C)".
+        const QString caption = action->text().remove(QRegularExpression(R"(\(&[A-Z]\)$)"));
+        EXPECT_FALSE(caption.contains(QRegularExpression("[A-Za-z]"))) << entry;
         action->trigger();
         menu->close();
     }
@@ -75,6 +79,18 @@ TEST_F(CopyResultsTest, CtrlCCopiesASelectedResultExactly)
     EXPECT_EQ(result->palette().color(QPalette::Window), kalmoren::ui::colours::result);
     EXPECT_TRUE(result->autoFillBackground());
     EXPECT_FALSE(result->focusPolicy() & Qt::TabFocus);
+}
+
+// A double-click takes the whole number, not the digits after the point.
+TEST_F(CopyResultsTest, ADoubleClickSelectsTheWholeResult)
+{
+    runCouponExample();
+    QLabel* result = label("tiyokuri");
+    const QRect inside = result->contentsRect();
+    QTest::mouseDClick(result, Qt::LeftButton, {}, {inside.right() - 4, inside.center().y()});
+    EXPECT_EQ(result->selectedText(), "2.030");
+    QTest::keyClick(result, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "2.030");
 }
 
 TEST_F(CopyResultsTest, TheContextMenuSelectsAndCopiesAResult)

@@ -1,6 +1,7 @@
 #include "window_fixture.h"
 
 #include "ui/display_check.h"
+#include "ui/qt_translation.h"
 #include "ui/tab_frame.h"
 
 #include <QAction>
@@ -144,6 +145,14 @@ TEST_F(MainWindowTest, TheCloseBoxEndsTheProgram)
 {
     window.close();
     EXPECT_EQ(services.quits, 1);
+}
+
+// The window speaks Japanese whatever the desktop's language, and so do Qt's
+// own texts.
+TEST(QtTexts, AreJapanese)
+{
+    EXPECT_TRUE(translateQtTexts());
+    EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Paste"), "貼り付け(&P)");
 }
 
 TEST(DisplayCheck, SaysInOneLineWhenNoDisplayCanBeReached)

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <array>
 
@@ -117,6 +118,38 @@ TEST_F(RemainingPeriodPageTest, TabRunsThroughTheListsAndArrowsPickEntries)
     }
     QTest::keyClick(list("Combo8"), Qt::Key_Down);
     EXPECT_EQ(list("Combo8")->currentText(), "1");
+}
+
+// Scrolling over the page never changes a date; the wheel turns a list only
+// once the user has given it the focus.
+TEST_F(RemainingPeriodPageTest, TheWheelTurnsOnlyTheListWithTheFocus)
+{
+    showPageOf("Combo2");
+    const auto turnWheel = [](QComboBox* target) {
+        const QPointF at = QRectF(target->rect()).center();
+        QWheelEvent down(at, target->mapToGlobal(at), {}, {0, -120}, Qt::NoButton, {},
+                         Qt::NoScrollPhase, false);
+        QApplication::sendEvent(target, &down);
+    };
+    list("Combo1")->setFocus();
+    turnWheel(list("Combo2"));
+    EXPECT_EQ(list("Combo2")->currentText(), "----");
+    EXPECT_EQ(QApplication::focusWidget(), list("Combo1")) << "the wheel takes no focus";
+    turnWheel(list("Combo1"));
+    EXPECT_EQ(list("Combo1")->currentIndex(), 1);
+}
+
+// The 65 era years would fill the screen.
+TEST_F(RemainingPeriodPageTest, APopupShowsTwentyEntriesAndScrolls)
+{
+    showPageOf("Combo2");
+    QComboBox* years = list("Combo2");
+    QTest::mouseClick(years, Qt::LeftButton, {}, {4, years->height() / 2});
+    QAbstractItemView* view = years->view();
+    ASSERT_TRUE(view->isVisible());
+    const int rows = view->viewport()->height() / view->sizeHintForRow(0);
+    EXPECT_EQ(rows, 20);
+    years->hidePopup();
 }
 
 TEST_F(RemainingPeriodPageTest, TodayFillsItsOwnStripOnly)

@@ -1,5 +1,6 @@
 #include "ui/app_font.h"
 #include "ui/app_style.h"
+#include "ui/qt_translation.h"
 
 #include <QApplication>
 
@@ -15,5 +16,6 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     kalmoren::ui::applyApplicationFont();
     kalmoren::ui::applyApplicationStyle();
+    kalmoren::ui::translateQtTexts();
     return RUN_ALL_TESTS();
 }

@@ -5,6 +5,7 @@
 // scripts/screenshots); it stops with a message when a page shows anything
 // else than the example's results.
 #include "tests/support/fake_services.h"
+#include "tests/support/worked_examples.h"
 #include "ui/about/about_box.h"
 #include "ui/app_font.h"
 #include "ui/app_style.h"
@@ -23,64 +24,11 @@
 #include <cstdio>
 #include <stdexcept>
 #include <string>
-#include <utility>
-#include <vector>
 
 namespace {
 
-using Texts = std::vector<std::pair<const char*, QString>>; // control name, text
-
-// A page's worked example: what goes into which control, the button that
-// runs it and what the result labels then show.
-struct Example {
-    const char* file;
-    int tab;
-    Texts fields;
-    Texts lists;
-    const char* run;
-    Texts results;
-};
-
-const Example examples[] = {
-    {"coupon.png",
-     0,
-     {{"txtRate", "2.0"}, {"txtMoneykai", "98.5"}, {"txtMoneyuri", "100"}, {"zanzonkikan", "5"}},
-     {},
-     "Command10",
-     {{"tiyokuri", "2.030"}, {"rimawari", "2.335"}}},
-    {"short-discount.png",
-     1,
-     {{"txtMoneykai1", "9850"},
-      {"zeikinRate1", "18"},
-      {"txtMoneyuri1", "10000"},
-      {"zanzonkikan1", "180"}},
-     {},
-     "Command12",
-     {{"zeibikigo1", "9877.0"}, {"rimawari1", "2.525"}}},
-    {"long-discount.png",
-     2,
-     {{"txtMoneykai2", "9000"}, {"txtMoneyuri2", "10000"}, {"zanzonkikan2", "3"}},
-     {},
-     "Command15",
-     {{"zeibikigo2", "9000.0"}, {"rimawari2", "3.574"}}},
-    {"remaining-period.png",
-     3,
-     {},
-     {{"Combo1", "平成"},
-      {"Combo2", "14"},
-      {"Combo3", "3"},
-      {"Combo4", "21"},
-      {"Combo5", "平成"},
-      {"Combo6", "19"},
-      {"Combo7", "3"},
-      {"Combo8", "20"}},
-     "Command1",
-     {{"nensuu", "4"},
-      {"nisuu", "1,825"},
-      {"nokorinisuu", "364"},
-      {"zanzon", "0.9972602"},
-      {"zanzonkikanText", "4.9972602"}}},
-};
+using kalmoren::test_support::Example;
+using kalmoren::test_support::workedExamples;
 
 template <class T> T* control(const QWidget& window, const char* name)
 {
@@ -142,7 +90,7 @@ int main(int argc, char* argv[])
         window.show();
         if (!QTest::qWaitForWindowExposed(&window))
             throw std::runtime_error("the window did not show");
-        for (const Example& example : examples) {
+        for (const Example& example : workedExamples) {
             enter(window, example);
             save(window, folder, example.file);
         }

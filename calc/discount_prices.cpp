@@ -1,0 +1,31 @@
+#include "calc/discount_prices.h"
+
+#include "calc/after_tax_price.h"
+
+namespace kalmoren {
+
+std::optional<DiscountPrices> discountPrices(std::string_view purchasePrice,
+                                             std::string_view salePrice, std::string_view taxRate)
+{
+    const auto purchase = strictMoney(purchasePrice);
+    const auto sale = strictMoney(salePrice);
+    if (!purchase || !sale)
+        return std::nullopt;
+    auto afterTaxText = afterTaxPrice(*purchase, *sale, taxRate);
+    if (!afterTaxText)
+        return std::nullopt;
+    auto afterTax = strictMoney(*afterTaxText);
+    if (afterTax == Money{})
+        afterTax.reset();
+    return DiscountPrices{std::move(*afterTaxText), afterTax, *sale};
+}
+
+RunOutcome afterTaxPriceThenYield(const DiscountPrices& prices,
+                                  const std::optional<std::string>& yield)
+{
+    if (!yield)
+        return RunOutcome::failed({prices.afterTaxText});
+    return RunOutcome::ok({prices.afterTaxText, *yield});
+}
+
+} // namespace kalmoren

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "calc/run_outcome.h"
+#include "numeric/money.h"
+#include "numeric/number_text.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kalmoren {
+
+// The input checks both discount pages make first, in their order: an empty
+// sale price, purchase price or period, then a purchase price or period that
+// reads as 0. `periodRead` is the leading number of the period, which each
+// page then checks against its own range.
+inline bool failsDiscountChecks(std::string_view purchasePrice, std::string_view salePrice,
+                                std::string_view period, double periodRead)
+{
+    return salePrice.empty() || purchasePrice.empty() || period.empty() ||
+           leadingNumber(purchasePrice) == 0 || periodRead == 0;
+}
+
+// What a discount page shows first, and the prices its yield then works from.
+struct DiscountPrices {
+    std::string afterTaxText; // the after-tax price as shown
+    // That text read back, not the unrounded sum: the yields divide by it.
+    // Empty when it reads as 0, which leaves them nothing to divide by.
+    std::optional<Money> afterTax;
+    Money sale;
+};
+
+// Reads each price once and adds the tax. Empty when a price or the tax rate
+// does not convert or money overflows.
+std::optional<DiscountPrices> discountPrices(std::string_view purchasePrice,
+                                             std::string_view salePrice, std::string_view taxRate);
+
+// The page's outcome: the after-tax price, then the yield; Failed, carrying
+// the after-tax price, when there is no yield text.
+RunOutcome afterTaxPriceThenYield(const DiscountPrices& prices,
+                                  const std::optional<std::string>& yield);
+
+} // namespace kalmoren

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "calc/era_date.h"
+
+#include <optional>
+#include <string>
+
+// The "残存期間" page: its run, and what passes from it to the bond pages.
+namespace kalmoren {
+
+// The page's dates, top to bottom, each as its four lists show it.
+struct PeriodDates {
+    EraDate start; // "計算開始日"
+    EraDate end;   // "満期償還日": maturity, or the day of a sale
+};
+
+// Its results, top to bottom.
+struct PeriodResults {
+    std::string days;           // between the dates: "1,825"
+    std::string wholeYears;     // to the last anniversary of the start: "4"
+    std::string daysLeft;       // after the whole years: "364"
+    std::string fractionOfYear; // those days over 365: "0.9972602"
+    std::string remainingYears; // whole years plus that fraction: "4.9972602"
+
+    friend bool operator==(const PeriodResults&, const PeriodResults&) = default;
+};
+
+// "実行". The page empties its results (and the period fields that go with
+// them, see emptiedWithPeriodResults) before it looks at the dates, so after
+// a run it shows either these results or, with a beep, none: never results of
+// earlier dates. Empty when the dates are rejected.
+std::optional<PeriodResults> runRemainingPeriodPage(const PeriodDates& dates);
+
+// The pages whose "取込" takes a period from this page.
+enum class BondPage { coupon, shortDiscount, longDiscount };
+
+// What "取込" on a bond page puts into its period field, from this page's
+// results as shown at that moment: the day count for "一年以内割引債", which
+// counts its period in days, the remaining years for the other two. The text
+// goes in character for character ("1,825" keeps its comma, "100.9972602" all
+// eleven characters). Empty, for a beep and no change, when that text reads as
+// 0: nothing run yet, equal dates.
+std::optional<std::string> importedPeriod(BondPage page, const PeriodResults& shown);
+
+// Whether the page's "実行" and "消去", which empty its results, empty this bond
+// page's period field too: the coupon page's is emptied with them, the
+// discount pages keep theirs.
+bool emptiedWithPeriodResults(BondPage page);
+
+} // namespace kalmoren

@@ -1,0 +1,342 @@
+"use strict";
+// The pages' commands: runs that beep, clears, imports, "本日", the page keys
+// and the About box.
+const assert = require("node:assert/strict");
+const { describe, it } = require("node:test");
+const { suiteBrowser, openPage, showPage, retype, shown, shownAll, chooseDate } = require("./support/page");
+
+const start = ["Combo1", "Combo2", "Combo3", "Combo4"];
+const end = ["Combo5", "Combo6", "Combo7", "Combo8"];
+const periodResults = ["nisuu", "nensuu", "nokorinisuu", "zanzon", "zanzonkikanText"];
+
+async function typeAll(page, texts) {
+  for (const [id, text] of Object.entries(texts)) await retype(page, id, text);
+}
+
+async function runPeriod(page, from, to) {
+  await showPage(page, "残存期間");
+  await chooseDate(page, start, from);
+  await chooseDate(page, end, to);
+  await page.click("#Command1");
+}
+
+const focusedId = (page) => page.evaluate(() => document.activeElement.id);
+
+describe("page commands", () => {
+  const suite = suiteBrowser();
+  let opened;
+
+  const withPage = (options, body) => async () => {
+    opened = await openPage(suite.browser, options);
+    try {
+      await body(opened.page);
+      assert.deepEqual(opened.errors, []);
+    } finally {
+      await opened.close();
+    }
+  };
+
+  it("beeps once for a rejected run and leaves the results as they were", withPage({}, async (page) => {
+    const rows = [
+      { tab: "利付債", run: "Command10", results: ["tiyokuri", "rimawari"] },
+      { tab: "一年以内割引債", run: "Command12", results: ["zeibikigo1", "rimawari1"] },
+      { tab: "一年超割引債", run: "Command15", results: ["zeibikigo2", "rimawari2"] },
+      { tab: "残存期間", run: "Command1", results: periodResults },
+    ];
+    for (const [index, row] of rows.entries()) {
+      await showPage(page, row.tab);
+      await page.click(`#${row.run}`);
+      assert.equal(await opened.beeps(), index + 1, row.tab);
+      for (const id of row.results) assert.equal(await shown(page, id), "", id);
+    }
+
+    // After a run, an emptied coupon rate beeps and keeps the old results.
+    await showPage(page, "利付債");
+    await typeAll(page, { txtRate: "2.0", txtMoneykai: "98.5", txtMoneyuri: "100", zanzonkikan: "5" });
+    await page.click("#Command10");
+    await retype(page, "txtRate", "");
+    await page.click("#Command10");
+    assert.equal(await opened.beeps(), rows.length + 1);
+    assert.deepEqual(await shownAll(page, ["tiyokuri", "rimawari"]), { tiyokuri: "2.030", rimawari: "2.335" });
+
+    // The after-tax price shows only after a run that passes every check.
+    await showPage(page, "一年以内割引債");
+    await typeAll(page, { txtMoneykai1: "9850", zeikinRate1: "18", txtMoneyuri1: "10000" });
+    await page.click("#Command12");
+    assert.equal(await shown(page, "zeibikigo1"), "");
+    assert.equal(await opened.beeps(), rows.length + 2);
+  }));
+
+  it("imports the remaining period's results, whole, or beeps with nothing to import",
+    withPage({}, async (page) => {
+      const imports = [
+        { tab: "利付債", button: "Command17", field: "zanzonkikan" },
+        { tab: "一年以内割引債", button: "Command19", field: "zanzonkikan1" },
+        { tab: "一年超割引債", button: "Command21", field: "zanzonkikan2" },
+      ];
+      const importAll = async () => {
+        for (const { tab, button } of imports) {
+          await showPage(page, tab);
+          await page.click(`#${button}`);
+        }
+      };
+      const periods = () => shownAll(page, imports.map(({ field }) => field));
+
+      await importAll(); // nothing run yet
+      assert.equal(await opened.beeps(), 3);
+      assert.deepEqual(await periods(), { zanzonkikan: "", zanzonkikan1: "", zanzonkikan2: "" });
+
+      await runPeriod(page, ["平成", "14", "3", "21"], ["平成", "19", "3", "20"]);
+      await importAll();
+      assert.deepEqual(await periods(), { zanzonkikan: "4.9972602", zanzonkikan1: "1,825", zanzonkikan2: "4.9972602" });
+
+      // 100 years and 364 days: eleven characters go into ten-character fields.
+      await runPeriod(page, ["大正", "1", "8", "1"], ["平成", "25", "7", "31"]);
+      await importAll();
+      assert.deepEqual(await periods(), {
+        zanzonkikan: "100.9972602",
+        zanzonkikan1: "36,889",
+        zanzonkikan2: "100.9972602",
+      });
+
+      // Equal dates: 0.0 years, nothing to import; the fields keep their texts.
+      await runPeriod(page, ["平成", "14", "3", "21"], ["平成", "14", "3", "21"]);
+      assert.equal(await shown(page, "zanzonkikanText"), "0.0");
+      const beepsBefore = await opened.beeps();
+      await showPage(page, "一年超割引債");
+      await page.click("#Command21");
+      assert.equal(await opened.beeps(), beepsBefore + 1);
+      assert.equal(await shown(page, "zanzonkikan2"), "100.9972602");
+    }));
+
+  it("empties the coupon page's period with the remaining-period results, and only that",
+    withPage({}, async (page) => {
+      const periods = { zanzonkikan: "5", zanzonkikan1: "180", zanzonkikan2: "3" };
+      const tabs = { zanzonkikan: "利付債", zanzonkikan1: "一年以内割引債", zanzonkikan2: "一年超割引債" };
+      const enterPeriods = async () => {
+        for (const [id, text] of Object.entries(periods)) {
+          await showPage(page, tabs[id]);
+          await retype(page, id, text);
+        }
+      };
+      const kept = { zanzonkikan: "", zanzonkikan1: "180", zanzonkikan2: "3" };
+
+      await enterPeriods();
+      await runPeriod(page, ["平成", "14", "3", "21"], ["----", "19", "3", "20"]); // rejected
+      assert.equal(await opened.beeps(), 1);
+      assert.deepEqual(await shownAll(page, Object.keys(periods)), kept);
+
+      await enterPeriods();
+      await runPeriod(page, ["平成", "14", "3", "21"], ["平成", "19", "3", "20"]);
+      await page.click("#Command2"); // "消去" of the column
+      assert.deepEqual(await shownAll(page, Object.keys(periods)), kept);
+      for (const id of [...start, ...end]) assert.equal(await shown(page, id), "----", id);
+      for (const id of periodResults) assert.equal(await shown(page, id), "", id);
+    }));
+
+  it("clears what each clear command names", withPage({}, async (page) => {
+    const rows = [
+      {
+        tab: "利付債",
+        typed: { txtRate: "2.0", txtMoneykai: "98.5", txtMoneyuri: "100", zanzonkikan: "5", zeikinRate: "20" },
+        run: "Command10",
+        clearPeriod: "Command18",
+        period: "zanzonkikan",
+        clearAll: "Command9",
+        results: ["tiyokuri", "rimawari"],
+      },
+      {
+        tab: "一年以内割引債",
+        typed: { txtMoneykai1: "9850", zeikinRate1: "18", txtMoneyuri1: "10000", zanzonkikan1: "180" },
+        run: "Command12",
+        clearPeriod: "Command20",
+        period: "zanzonkikan1",
+        clearAll: "Command13",
+        results: ["zeibikigo1", "rimawari1"],
+      },
+      {
+        tab: "一年超割引債",
+        typed: { zeikinRate2: "18", txtMoneykai2: "85", txtMoneyuri2: "100", zanzonkikan2: "4" },
+        run: "Command15",
+        clearPeriod: "Command22",
+        period: "zanzonkikan2",
+        clearAll: "Command16",
+        results: ["zeibikigo2", "rimawari2"],
+      },
+    ];
+    for (const row of rows) {
+      await showPage(page, row.tab);
+      await typeAll(page, row.typed);
+      await page.click(`#${row.run}`);
+      await page.click(`#${row.clearPeriod}`);
+      const afterPeriodClear = { ...row.typed, [row.period]: "" };
+      assert.deepEqual(await shownAll(page, Object.keys(row.typed)), afterPeriodClear, row.clearPeriod);
+      for (const id of row.results) assert.notEqual(await shown(page, id), "", id);
+      await page.click(`#${row.clearAll}`);
+      for (const id of [...Object.keys(row.typed), ...row.results]) assert.equal(await shown(page, id), "", id);
+    }
+
+    await runPeriod(page, ["平成", "14", "3", "21"], ["平成", "19", "3", "20"]);
+    await page.click("#Command5");
+    assert.deepEqual(await shownAll(page, [...start, ...end]), {
+      Combo1: "----", Combo2: "----", Combo3: "----", Combo4: "----",
+      Combo5: "平成", Combo6: "19", Combo7: "3", Combo8: "20",
+    });
+    await page.click("#Command7");
+    for (const id of end) assert.equal(await shown(page, id), "----", id);
+    assert.equal(await shown(page, "nisuu"), "1,825"); // the lists' clears leave the results
+    assert.equal(await opened.beeps(), 0);
+  }));
+
+  for (const row of [
+    { today: "2007-03-20T09:00:00", shows: ["平成", "19", "3", "20"] },
+    { today: "2019-04-30T23:59:00", shows: ["平成", "31", "4", "30"] },
+    { today: "2019-05-01T00:00:00", shows: ["令和", "1", "5", "1"] },
+  ]) {
+    it(`puts in today's date in both strips: ${row.today}`, withPage({ today: new Date(row.today) }, async (page) => {
+      await showPage(page, "残存期間");
+      await page.click("#Command4");
+      await page.click("#Command6");
+      for (const lists of [start, end]) assert.deepEqual(await Promise.all(lists.map((id) => shown(page, id))), row.shows);
+      assert.equal(await opened.beeps(), 0);
+    }));
+  }
+
+  it("beeps for a today the lists cannot show, and changes nothing",
+    withPage({ today: new Date("2083-01-01T12:00:00") }, async (page) => {
+      await showPage(page, "残存期間");
+      await chooseDate(page, start, ["平成", "14", "3", "21"]);
+      await page.click("#Command4");
+      assert.equal(await opened.beeps(), 1);
+      assert.deepEqual(await Promise.all(start.map((id) => shown(page, id))), ["平成", "14", "3", "21"]);
+    }));
+
+  it("runs the page in front by F9, beep included", withPage({}, async (page) => {
+    await typeAll(page, { txtRate: "2.0", txtMoneykai: "98.5", txtMoneyuri: "100", zanzonkikan: "5" });
+    await page.keyboard.press("F9");
+    assert.deepEqual(await shownAll(page, ["tiyokuri", "rimawari"]), { tiyokuri: "2.030", rimawari: "2.335" });
+    await showPage(page, "一年超割引債");
+    await page.keyboard.press("F9");
+    assert.equal(await opened.beeps(), 1);
+  }));
+
+  it("selects a whole result by a double-click", withPage({}, async (page) => {
+    await runPeriod(page, ["平成", "14", "3", "21"], ["平成", "19", "3", "20"]);
+    for (const [id, text] of [["nisuu", "1,825"], ["zanzon", "0.9972602"]]) {
+      await page.dblclick(`#${id}`);
+      assert.equal(await page.evaluate(() => window.getSelection().toString()), text);
+    }
+  }));
+
+  it("walks the pages by Ctrl+Tab and Ctrl+PageDown, the focus to each page's field",
+    withPage({}, async (page) => {
+      const front = () => page.evaluate(() => document.querySelector('[role="tab"][aria-selected="true"]').textContent);
+      const walk = [
+        ["Control+Tab", "一年以内割引債", "txtMoneykai1"],
+        ["Control+PageDown", "一年超割引債", "zeikinRate2"],
+        ["Control+Tab", "残存期間", "Combo1"],
+        ["Control+Tab", "利付債", "txtRate"], // around again
+        ["Control+Shift+Tab", "残存期間", "Combo1"],
+        ["Control+PageUp", "一年超割引債", "zeikinRate2"],
+      ];
+      assert.equal(await focusedId(page), "txtRate");
+      for (const [key, caption, field] of walk) {
+        await page.keyboard.press(key);
+        assert.deepEqual([await front(), await focusedId(page)], [caption, field], key);
+      }
+
+      // Back to the field that last had the focus, also after a tab click;
+      // typing then goes into it.
+      await page.click("#zanzonkikan2");
+      await showPage(page, "利付債");
+      assert.equal(await focusedId(page), "txtRate");
+      await page.keyboard.press("Control+PageUp");
+      await page.keyboard.press("Control+PageUp");
+      assert.equal(await focusedId(page), "zanzonkikan2");
+      await page.keyboard.type("3");
+      assert.equal(await shown(page, "zanzonkikan2"), "3");
+
+      // On the tab row, where browsers leave the arrows to the page.
+      await page.keyboard.press("Shift+Tab");
+      await page.keyboard.press("Shift+Tab");
+      await page.keyboard.press("Shift+Tab");
+      await page.keyboard.press("Shift+Tab");
+      assert.equal(await front(), "一年超割引債");
+      for (const [key, caption] of [["ArrowRight", "残存期間"], ["ArrowRight", "利付債"], ["ArrowLeft", "残存期間"],
+        ["Home", "利付債"], ["End", "残存期間"]]) {
+        await page.keyboard.press(key);
+        assert.deepEqual([await front(), await page.evaluate(() => document.activeElement.getAttribute("role"))],
+          [caption, "tab"], key);
+      }
+    }));
+
+  it("moves Tab through each page's fields in its order", withPage({}, async (page) => {
+    const orders = [
+      ["利付債", ["txtRate", "txtMoneykai", "txtMoneyuri", "zanzonkikan", "zeikinRate"]],
+      ["一年以内割引債", ["txtMoneykai1", "zeikinRate1", "txtMoneyuri1", "zanzonkikan1"]],
+      ["一年超割引債", ["zeikinRate2", "txtMoneykai2", "txtMoneyuri2", "zanzonkikan2"]],
+      ["残存期間", [...start, ...end]],
+    ];
+    for (const [tab, order] of orders) {
+      await showPage(page, tab);
+      const visited = [await focusedId(page)];
+      for (let i = 1; i < order.length; i += 1) {
+        await page.keyboard.press("Tab");
+        visited.push(await focusedId(page));
+      }
+      assert.deepEqual(visited, order, tab);
+    }
+  }));
+
+  it("opens the About box over a window that takes no input, and gives the focus back",
+    withPage({}, async (page) => {
+      const box = page.locator("#Form2");
+      const closes = [
+        ["OK", () => page.click("#Form2-Command1")],
+        ["Enter", () => page.keyboard.press("Enter")],
+        ["the close box", () => page.click("#Form2 .close-box")],
+      ];
+      await retype(page, "txtMoneykai", "98");
+      for (const [how, close] of closes) {
+        await page.click("#info");
+        assert.ok(await box.isVisible(), how);
+        assert.deepEqual((await box.innerText()).split("\n"), [
+          "バージョン情報", "×", "Kalmoren", "Ver 2.01", "© Kalmoren developers",
+          "https://kalmoren.example.com/", "OK",
+        ]);
+        await page.keyboard.press("Escape"); // no cancel button: Esc does nothing
+        await page.keyboard.press("F9");
+        await page.click("#txtRate", { force: true, timeout: 1000 }).catch(() => {});
+        await page.keyboard.type("5");
+        assert.ok(await box.isVisible(), how);
+        assert.equal(await opened.beeps(), 0);
+        await close();
+        assert.ok(!(await box.isVisible()), how);
+        assert.equal(await focusedId(page), "txtMoneykai", how);
+      }
+      assert.deepEqual(await shownAll(page, ["txtRate", "txtMoneykai"]), { txtRate: "", txtMoneykai: "98" });
+    }));
+
+  it("opens the home page from the About box's link in a new tab", withPage({}, async (page) => {
+    const context = page.context();
+    await context.route("https://kalmoren.example.com/**", (route) =>
+      route.fulfill({ contentType: "text/html", body: "<title>home</title>" }));
+    await page.click("#info");
+    const link = page.locator("#Label1");
+    await link.hover();
+    assert.equal(await link.evaluate((element) => getComputedStyle(element).color), "rgb(255, 0, 0)");
+    await page.mouse.move(0, 0);
+    assert.equal(await link.evaluate((element) => getComputedStyle(element).color), "rgb(0, 0, 255)");
+    const [home] = await Promise.all([context.waitForEvent("page"), link.click()]);
+    await home.waitForLoadState();
+    assert.equal(home.url(), "https://kalmoren.example.com/");
+    assert.ok(!page.isClosed());
+    assert.ok(await page.locator("#Form2").isVisible());
+  }));
+
+  it("ends on any 終了", withPage({}, async (page) => {
+    await page.click("#Command3");
+    await page.waitForURL("about:blank").catch(() => {});
+    assert.ok(page.isClosed() || page.url() === "about:blank");
+  }));
+});

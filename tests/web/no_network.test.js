@@ -1,0 +1,45 @@
+"use strict";
+// Once loaded, the page asks no server for anything: not for its module, a
+// font, an icon or a picture, whatever the user does short of the home-page
+// link.
+const assert = require("node:assert/strict");
+const { describe, it } = require("node:test");
+const { suiteBrowser, openPage, showPage, retype, chooseDate } = require("./support/page");
+
+describe("network", () => {
+  const suite = suiteBrowser({ server: true });
+
+  it("makes no request after load, served from localhost", async () => {
+    const opened = await openPage(suite.browser, { url: suite.server.url });
+    const { page } = opened;
+    const requests = [];
+    page.on("request", (request) => requests.push(request.url()));
+    await page.evaluate(() => {
+      window.kalmorenTestViolations = [];
+      document.addEventListener("securitypolicyviolation", (event) =>
+        window.kalmorenTestViolations.push(event.blockedURI));
+    });
+
+    for (const [id, text] of [["txtRate", "2.0"], ["txtMoneykai", "98.5"], ["txtMoneyuri", "100"], ["zanzonkikan", "5"]])
+      await retype(page, id, text);
+    await page.keyboard.press("F9");
+    await page.click("#Command9");
+    for (const tab of ["一年以内割引債", "一年超割引債", "残存期間"]) {
+      await showPage(page, tab);
+      await page.keyboard.press("F9"); // a rejected run: the beep
+    }
+    await page.click("#Command4");
+    await chooseDate(page, ["Combo5", "Combo6", "Combo7", "Combo8"], ["令和", "9", "3", "20"]);
+    await page.click("#Command1");
+    await page.click("#info");
+    await page.hover("#Label1");
+    await page.click("#Form2-Command1");
+    await page.setViewportSize({ width: 400, height: 300 });
+    await page.waitForTimeout(300);
+
+    assert.deepEqual(requests, []);
+    assert.deepEqual(await page.evaluate(() => window.kalmorenTestViolations), []);
+    assert.ok((await opened.beeps()) >= 3);
+    await opened.close();
+  });
+});

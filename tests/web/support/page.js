@@ -1,0 +1,152 @@
+"use strict";
+// Debian's chromium, headless, driven by playwright-core; the page as built
+// into build-web/site, opened from its file or from a small static server.
+const fs = require("node:fs");
+const http = require("node:http");
+const path = require("node:path");
+const { after, before } = require("node:test");
+const { chromium } = require("playwright-core");
+
+const root = path.resolve(__dirname, "../../..");
+const site = process.env.KALMOREN_WEB_SITE || path.join(root, "build-web/site");
+const nativeRunner = process.env.KALMOREN_CALC || path.join(root, "build/tools/kalmoren-calc");
+const chromiumPath = process.env.KALMOREN_CHROMIUM || "/usr/bin/chromium";
+
+// The system's browser, asking nothing of any server of its own accord, in a
+// fresh profile (playwright gives every launch a new --user-data-dir).
+function launchBrowser() {
+  return chromium.launch({
+    executablePath: chromiumPath,
+    args: [
+      "--headless",
+      "--no-sandbox",
+      "--disable-gpu",
+      "--disable-quic",
+      "--no-first-run",
+      "--disable-background-networking",
+      "--disable-component-update",
+      "--disable-sync",
+    ],
+  });
+}
+
+// Serves the site's files, as any static server would.
+function serveSite() {
+  const types = { ".html": "text/html", ".js": "text/javascript", ".css": "text/css" };
+  const server = http.createServer((request, response) => {
+    const name = path.basename(new URL(request.url, "http://localhost").pathname) || "index.html";
+    fs.readFile(path.join(site, name), (error, data) => {
+      if (error) {
+        response.writeHead(404);
+        response.end();
+        return;
+      }
+      response.writeHead(200, { "content-type": `${types[path.extname(name)] || "text/plain"}; charset=utf-8` });
+      response.end(data);
+    });
+  });
+  return new Promise((resolve) => {
+    server.listen(0, "127.0.0.1", () =>
+      resolve({ url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() }));
+  });
+}
+
+const fileUrl = () => `file://${path.join(site, "index.html")}`;
+
+// Every sound the page starts through Web Audio is counted: one per beep.
+function countBeeps() {
+  window.kalmorenTestBeeps = 0;
+  const start = AudioScheduledSourceNode.prototype.start;
+  AudioScheduledSourceNode.prototype.start = function (...args) {
+    window.kalmorenTestBeeps += 1;
+    return start.apply(this, args);
+  };
+}
+
+// A fresh page in a context of its own, ready for input. `today` fixes the
+// browser's clock (a Date), `url` defaults to the site's file.
+async function openPage(browser, { url = fileUrl(), today, viewport = { width: 900, height: 620 } } = {}) {
+  const context = await browser.newContext({ viewport });
+  await context.addInitScript(countBeeps);
+  const page = await context.newPage();
+  const errors = [];
+  page.on("pageerror", (error) => errors.push(error.message));
+  if (today) await page.clock.setFixedTime(today);
+  await page.goto(url);
+  await page.waitForSelector("html[data-ready]");
+  return {
+    page,
+    context,
+    errors,
+    beeps: () => page.evaluate(() => window.kalmorenTestBeeps),
+    close: () => context.close(),
+  };
+}
+
+// Brings a page to the front by its tab, as a user clicks it.
+async function showPage(page, caption) {
+  await page.getByRole("tab", { name: caption, exact: true }).click();
+}
+
+// Types into a field key by key, after a click into it (which puts the caret
+// at the end of what it holds).
+async function typeInto(page, id, text) {
+  await page.click(`#${id}`);
+  await page.press(`#${id}`, "End");
+  await page.keyboard.type(text);
+}
+
+// Empties a field by Backspace, then types the text into it.
+async function retype(page, id, text) {
+  await page.click(`#${id}`);
+  await page.keyboard.press("Backspace");
+  await page.keyboard.type(text);
+}
+
+// What a field, result or list shows.
+function shown(page, id) {
+  return page.$eval(`#${id}`, (element) => element.value);
+}
+
+async function shownAll(page, ids) {
+  return Object.fromEntries(await Promise.all(ids.map(async (id) => [id, await shown(page, id)])));
+}
+
+// Chooses a date in a strip's four lists, as picked from their popups.
+async function chooseDate(page, lists, parts) {
+  for (let i = 0; i < lists.length; i += 1) await page.selectOption(`#${lists[i]}`, parts[i]);
+}
+
+// For a suite: the browser, and if asked a static server and one page for
+// all its tests, set up before its first test and gone after its last.
+function suiteBrowser({ server = false, page = false } = {}) {
+  const suite = {};
+  before(async () => {
+    suite.browser = await launchBrowser();
+    if (server) suite.server = await serveSite();
+    if (page) suite.opened = await openPage(suite.browser);
+  });
+  after(async () => {
+    if (suite.opened) await suite.opened.close();
+    if (suite.server) suite.server.close();
+    await suite.browser.close();
+  });
+  return suite;
+}
+
+module.exports = {
+  root,
+  site,
+  nativeRunner,
+  launchBrowser,
+  serveSite,
+  suiteBrowser,
+  fileUrl,
+  openPage,
+  showPage,
+  typeInto,
+  retype,
+  shown,
+  shownAll,
+  chooseDate,
+};

@@ -1,0 +1,208 @@
+// What the browser page asks of the rules: the same functions the desktop
+// window calls, given to JavaScript through embind. The page's script lays the
+// window out and passes events on; every check, number and text it shows comes
+// from here. An empty answer reaches the page as null: a beep, or no change.
+#include "calc/era_date.h"
+#include "calc/era_lists.h"
+#include "rules/bond_pages.h"
+#include "rules/field_input.h"
+#include "rules/remaining_period_page.h"
+
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <algorithm>
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kalmoren {
+
+namespace {
+
+using emscripten::val;
+
+template <typename T> val orNull(const std::optional<T>& answer)
+{
+    return answer ? val(*answer) : val::null();
+}
+
+val textsOf(const std::vector<std::string>& texts)
+{
+    val array = val::array();
+    for (const std::string& text : texts)
+        array.call<void>("push", text);
+    return array;
+}
+
+// The entries of the four date lists, each list starting with "----".
+val dateListEntries()
+{
+    val lists = val::object();
+    lists.set("era", textsOf(eraEntries()));
+    lists.set("eraYear", textsOf(eraYearEntries()));
+    lists.set("month", textsOf(monthEntries()));
+    lists.set("day", textsOf(dayEntries()));
+    return lists;
+}
+
+// "本日": the browser's local date as the four lists show it; null past year 64
+// of an era, which the lists cannot show.
+val todayForLists(int year, unsigned month, unsigned day)
+{
+    return orNull(todayInEraForm(std::chrono::year_month_day{
+        std::chrono::year{year}, std::chrono::month{month}, std::chrono::day{day}}));
+}
+
+// An entry field as an edit finds it: the text before and after the
+// selection, which the edit replaces (at a plain caret there is none), and
+// how many characters the field takes from typing or a paste.
+struct FieldBeforeEdit {
+    std::string before;
+    std::string after;
+    int maxLength = 0;
+};
+
+// The field's text after an edit, and where its caret stands then.
+struct FieldAfterEdit {
+    std::string text;
+    int caret = 0; // in UTF-16 units, as the browser counts
+};
+
+std::size_t characterCount(std::string_view utf8)
+{
+    return std::size_t(std::count_if(utf8.begin(), utf8.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+// UTF-16 units: a character beyond the basic plane takes two.
+int utf16Length(std::string_view utf8)
+{
+    int units = 0;
+    for (const char c : utf8) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte & 0xC0) != 0x80)
+            units += byte >= 0xF0 ? 2 : 1;
+    }
+    return units;
+}
+
+// An imported text may already be longer than the field's limit.
+std::size_t roomIn(const FieldBeforeEdit& field)
+{
+    const std::size_t kept = characterCount(field.before) + characterCount(field.after);
+    const auto limit = std::size_t(std::max(field.maxLength, 0));
+    return kept < limit ? limit - kept : 0;
+}
+
+val edited(const FieldBeforeEdit& field, const std::string& inserted)
+{
+    return val(FieldAfterEdit{.text = field.before + inserted + field.after,
+                              .caret = utf16Length(field.before) + utf16Length(inserted)});
+}
+
+// A key's text or an input method's commit; null when none of it goes in.
+val typeIntoField(const FieldBeforeEdit& field, const std::string& typed)
+{
+    const std::string taken = typedText(typed, roomIn(field));
+    return taken.empty() ? val::null() : edited(field, taken);
+}
+
+// A paste, from any source; null when it is refused.
+val pasteIntoField(const FieldBeforeEdit& field, const std::string& pasted)
+{
+    const std::optional<std::string> taken = pastedText(pasted, roomIn(field));
+    return taken ? edited(field, *taken) : val::null();
+}
+
+val couponRun(const CouponFields& fields)
+{
+    return orNull(runCouponPage(fields));
+}
+
+val shortDiscountRun(const DiscountFields& fields)
+{
+    return orNull(runShortDiscountPage(fields));
+}
+
+val longDiscountRun(const DiscountFields& fields)
+{
+    return orNull(runLongDiscountPage(fields));
+}
+
+val remainingPeriodRun(const PeriodDates& dates)
+{
+    return orNull(runRemainingPeriodPage(dates));
+}
+
+val periodToImport(BondPage page, const PeriodResults& shown)
+{
+    return orNull(importedPeriod(page, shown));
+}
+
+} // namespace
+
+} // namespace kalmoren
+
+EMSCRIPTEN_BINDINGS(kalmoren_page)
+{
+    using namespace emscripten;
+    using namespace kalmoren;
+
+    value_object<CouponFields>("CouponFields")
+        .field("couponRate", &CouponFields::couponRate)
+        .field("purchasePrice", &CouponFields::purchasePrice)
+        .field("salePrice", &CouponFields::salePrice)
+        .field("years", &CouponFields::years)
+        .field("taxRate", &CouponFields::taxRate);
+    value_object<CouponResults>("CouponResults")
+        .field("currentYield", &CouponResults::currentYield)
+        .field("yield", &CouponResults::yield);
+    value_object<DiscountFields>("DiscountFields")
+        .field("purchasePrice", &DiscountFields::purchasePrice)
+        .field("taxRate", &DiscountFields::taxRate)
+        .field("salePrice", &DiscountFields::salePrice)
+        .field("period", &DiscountFields::period);
+    value_object<DiscountResults>("DiscountResults")
+        .field("afterTaxPrice", &DiscountResults::afterTaxPrice)
+        .field("yield", &DiscountResults::yield);
+    value_object<EraDate>("EraDate")
+        .field("era", &EraDate::era)
+        .field("eraYear", &EraDate::eraYear)
+        .field("month", &EraDate::month)
+        .field("day", &EraDate::day);
+    value_object<PeriodDates>("PeriodDates")
+        .field("start", &PeriodDates::start)
+        .field("end", &PeriodDates::end);
+    value_object<PeriodResults>("PeriodResults")
+        .field("days", &PeriodResults::days)
+        .field("wholeYears", &PeriodResults::wholeYears)
+        .field("daysLeft", &PeriodResults::daysLeft)
+        .field("fractionOfYear", &PeriodResults::fractionOfYear)
+        .field("remainingYears", &PeriodResults::remainingYears);
+    enum_<BondPage>("BondPage")
+        .value("coupon", BondPage::coupon)
+        .value("shortDiscount", BondPage::shortDiscount)
+        .value("longDiscount", BondPage::longDiscount);
+    value_object<FieldBeforeEdit>("FieldBeforeEdit")
+        .field("before", &FieldBeforeEdit::before)
+        .field("after", &FieldBeforeEdit::after)
+        .field("maxLength", &FieldBeforeEdit::maxLength);
+    value_object<FieldAfterEdit>("FieldAfterEdit")
+        .field("text", &FieldAfterEdit::text)
+        .field("caret", &FieldAfterEdit::caret);
+
+    function("runCouponPage", &couponRun);
+    function("runShortDiscountPage", &shortDiscountRun);
+    function("runLongDiscountPage", &longDiscountRun);
+    function("runRemainingPeriodPage", &remainingPeriodRun);
+    function("importedPeriod", &periodToImport);
+    function("emptiedWithPeriodResults", &emptiedWithPeriodResults);
+    function("dateListEntries", &dateListEntries);
+    function("todayInEraForm", &todayForLists);
+    function("typeIntoField", &typeIntoField);
+    function("pasteIntoField", &pasteIntoField);
+}
