@@ -34,6 +34,17 @@ std::pair<char32_t, std::size_t> nextCharacter(std::string_view text)
     return {c, length};
 }
 
+// The character as a field reads it: its ASCII twin, if it has one.
+//   "５" -> "5"    "．" -> "."    "。" -> "."    "｡" -> "."    "ａ" -> "ａ"
+char32_t asciiTwin(char32_t c)
+{
+    if (c >= U'０' && c <= U'９')
+        return U'0' + (c - U'０');
+    if (c == U'．' || c == U'。' || c == U'｡')
+        return U'.';
+    return c;
+}
+
 // Each character of the text read as a field reads it.
 std::u32string twinsOf(std::string_view text)
 {
@@ -82,15 +93,6 @@ bool groupsByThrees(std::u32string_view text)
 bool isFieldCharacter(char32_t c)
 {
     return isDigit(c) || c == U'.';
-}
-
-char32_t asciiTwin(char32_t c)
-{
-    if (c >= U'０' && c <= U'９')
-        return U'0' + (c - U'０');
-    if (c == U'．' || c == U'。' || c == U'｡')
-        return U'.';
-    return c;
 }
 
 std::string typedText(std::string_view typed, std::size_t room)

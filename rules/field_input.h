@@ -7,16 +7,14 @@
 
 // What the bond pages' entry fields let the user put in. The fields hold
 // digits and points only; texts here are UTF-8, lengths count characters.
+// A Japanese input method types full-width digits and points, and in kana
+// mode an ideographic full stop for the period key; a field reads each as its
+// ASCII twin ("５" as "5"; "．", "。" and "｡" as "."), any other character as
+// it is.
 namespace kalmoren {
 
 // A digit or a point: the only characters a user can put into a field.
 bool isFieldCharacter(char32_t c);
-
-// The character as a field reads it. A Japanese input method types full-width
-// digits and points, and in kana mode an ideographic full stop for the period
-// key; each stands for its ASCII twin. Any other character stays as it is.
-//   "５" -> "5"    "．" -> "."    "。" -> "."    "｡" -> "."    "ａ" -> "ａ"
-char32_t asciiTwin(char32_t c);
 
 // What typing `typed` (a key's text or an input method's commit) puts into a
 // field with room for `room` more characters: each character in turn, read as

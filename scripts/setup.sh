@@ -35,12 +35,31 @@ ensure_packages() {
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
-# build_in DIR [cmake options...]: configure (once) and build into DIR.
+# build_in DIR [cmake options...]: configure DIR with these options and build
+# everything in it.
 build_in() {
     local dir=$1
     shift
     cmake -S "$ROOT" -B "$ROOT/$dir" -G Ninja "$@" >/dev/null
     cmake --build "$ROOT/$dir"
+}
+
+# build_targets DIR TARGET... [-- cmake options...]: build only these targets
+# in DIR, keeping the test option DIR was configured with, so that scripts/run
+# never turns off the tests that scripts/test built there. A new DIR is
+# configured without the tests, which would need GoogleTest; scripts/test adds
+# them later without rebuilding the rest.
+build_targets() {
+    local dir=$1 targets=()
+    shift
+    while [ $# -gt 0 ] && [ "$1" != -- ]; do
+        targets+=("$1")
+        shift
+    done
+    [ $# -gt 0 ] && shift
+    [ -f "$ROOT/$dir/CMakeCache.txt" ] || set -- "$@" -DKALMOREN_BUILD_TESTS=OFF
+    cmake -S "$ROOT" -B "$ROOT/$dir" -G Ninja "$@" >/dev/null
+    cmake --build "$ROOT/$dir" --target "${targets[@]}"
 }
 
 # build_web [cmake options...]: the core, its tests and timings as WebAssembly
@@ -55,12 +74,9 @@ build_web() {
 # serves it. A build-web that scripts/test has set up keeps its tests; a new
 # one is made without them, which would need GoogleTest's sources.
 build_web_page() {
-    local first=()
-    [ -f "$ROOT/build-web/CMakeCache.txt" ] || first=(-DKALMOREN_BUILD_TESTS=OFF)
-    cmake -S "$ROOT" -B "$ROOT/build-web" -G Ninja \
+    build_targets build-web kalmoren_page -- \
         -DCMAKE_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake \
-        -DCMAKE_BUILD_TYPE=Release "${first[@]}" >/dev/null
-    cmake --build "$ROOT/build-web" --target kalmoren_page
+        -DCMAKE_BUILD_TYPE=Release
 }
 
 # ensure_npm: Debian's npm, unless an npm is there already (Node.js from

@@ -18,6 +18,7 @@ share=$root/usr/share
 entry=$share/applications/$id.desktop
 metainfo=$share/metainfo/$id.metainfo.xml
 [ -x "$root/usr/bin/kalmoren" ] || fail "no program in usr/bin"
+[ -x "$root/usr/bin/kalmoren-calc" ] || fail "no batch runner in usr/bin"
 [ -f "$entry" ] || fail "no desktop entry"
 [ -f "$metainfo" ] || fail "no AppStream metadata"
 [ -f "$share/icons/hicolor/scalable/apps/$id.svg" ] || fail "no scalable icon"

@@ -40,11 +40,6 @@ public:
     // Shows the window in the middle of its screen.
     void showCentred();
 
-    CouponPage* couponPage() const { return coupon_; }
-    // The pages behind the front one: none until they are built.
-    ShortDiscountPage* shortDiscountPage() const { return shortDiscount_; }
-    LongDiscountPage* longDiscountPage() const { return longDiscount_; }
-    RemainingPeriodPage* remainingPeriodPage() const { return remainingPeriod_; }
     // The menu-bar command that opens the About box.
     QAction* infoCommand() const { return info_; }
     // The About box that command opened, until the box is gone.

@@ -2,12 +2,10 @@
 
 #include "ui/page_parts.h"
 #include "ui/page_style.h"
-#include "ui/result_label.h"
 #include "ui/services.h"
 #include "ui/title_image.h"
 
 #include <QHelpEvent>
-#include <QLabel>
 #include <QPushButton>
 #include <QToolTip>
 
@@ -77,18 +75,6 @@ void PageFrame::resizeEvent(QResizeEvent* event)
 void PageFrame::exitProgram()
 {
     services_.quit();
-}
-
-void PageFrame::showOutcome(const RunOutcome& outcome, std::initializer_list<ResultLabel*> labels)
-{
-    if (!outcome.isOk()) {
-        services_.beep();
-        return;
-    }
-    Q_ASSERT(outcome.outputs.size() == labels.size());
-    auto text = outcome.outputs.cbegin();
-    for (ResultLabel* label : labels)
-        label->setText(QString::fromStdString(*text++));
 }
 
 } // namespace kalmoren::ui

@@ -1,19 +1,15 @@
 #pragma once
 
-#include "calc/run_outcome.h"
-
 #include <QColor>
 #include <QFrame>
 #include <QString>
 
-#include <initializer_list>
 #include <optional>
 
 class QPushButton;
 
 namespace kalmoren::ui {
 
-class ResultLabel;
 class Services;
 
 // What sets one page's common elements apart from another's.
@@ -45,11 +41,6 @@ protected:
     QWidget* canvas() const { return canvas_; }
     QPushButton* clearButton() const { return clear_; }
     Services& services() const { return services_; }
-
-    // Writes a run's outputs into the labels, in order. A rejected run and a
-    // failed one only beep and change nothing, so a page never shows fresh
-    // results beside stale ones.
-    void showOutcome(const RunOutcome& outcome, std::initializer_list<ResultLabel*> labels);
 
     void resizeEvent(QResizeEvent* event) override;
 

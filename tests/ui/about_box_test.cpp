@@ -1,5 +1,6 @@
 #include "window_fixture.h"
 
+#include "tests/support/named_control.h"
 #include "ui/about/about_box.h"
 #include "ui/svg_picture.h"
 #include "ui/tab_frame.h"
@@ -12,6 +13,7 @@
 #include <QScreen>
 #include <QTest>
 
+using kalmoren::test_support::namedControl;
 using kalmoren::ui::AboutBox;
 using kalmoren::ui::placeInside;
 using kalmoren::ui::SvgPicture;
@@ -34,17 +36,9 @@ protected:
         return box;
     }
 
-    template <class T = QWidget> static T* in(AboutBox* box, const char* name)
-    {
-        T* control = box->findChild<T*>(name);
-        if (control == nullptr)
-            throw std::runtime_error(std::string("no control named ") + name);
-        return control;
-    }
-
     static QColor linkColour(AboutBox* box)
     {
-        return in<QLabel>(box, "Label1")->palette().color(QPalette::WindowText);
+        return namedControl<QLabel>(*box, "Label1")->palette().color(QPalette::WindowText);
     }
 
     // The box holds the window: nothing else takes input, and the window
@@ -176,16 +170,16 @@ TEST_F(AboutBoxTest, ShowsItsControlsAtTheirPlaces)
     EXPECT_EQ(version->geometry(), QRect(320, 24, 49, 17));
     EXPECT_EQ(version->font(), QApplication::font()) << "the window's default font";
 
-    auto* link = in<QLabel>(box, "Label1");
+    auto* link = namedControl<QLabel>(*box, "Label1");
     EXPECT_EQ(link->text(), KALMOREN_HOME_PAGE);
     EXPECT_EQ(link->parentWidget()->objectName(), "Frame1");
     EXPECT_EQ(link->geometry(), QRect(32, 8, 193, 17));
     EXPECT_EQ(link->font().pointSizeF(), 9.75);
     EXPECT_TRUE(link->font().underline());
     EXPECT_EQ(link->font().family(), QApplication::font().family());
-    EXPECT_EQ(in(box, "Frame1")->geometry(), QRect(56, 80, 241, 33));
+    EXPECT_EQ(namedControl(*box, "Frame1")->geometry(), QRect(56, 80, 241, 33));
 
-    auto* ok = in<QPushButton>(box, "Command1");
+    auto* ok = namedControl<QPushButton>(*box, "Command1");
     EXPECT_EQ(ok->text(), "OK");
     EXPECT_TRUE(ok->isDefault());
     EXPECT_EQ(ok->geometry(), QRect(312, 85, 73, 25));
@@ -209,11 +203,11 @@ TEST_F(AboutBoxTest, OkEnterAndTheCloseBoxGiveTheWindowBack)
     } ways[] = {
         {"OK clicked",
          [](AboutBox* box) {
-             QTest::mouseClick(in<QPushButton>(box, "Command1"), Qt::LeftButton);
+             QTest::mouseClick(namedControl<QPushButton>(*box, "Command1"), Qt::LeftButton);
          }},
         {"Return where the focus is",
          [](AboutBox* box) {
-             ASSERT_EQ(box->focusWidget(), in(box, "Command1"));
+             ASSERT_EQ(box->focusWidget(), namedControl(*box, "Command1"));
              QTest::keyClick(box->focusWidget(), Qt::Key_Return);
          }},
         {"Enter on the box itself", [](AboutBox* box) { QTest::keyClick(box, Qt::Key_Enter); }},
@@ -257,7 +251,7 @@ TEST_F(AboutBoxTest, TheWindowCannotEndTheProgramWhileTheBoxIsOpen)
 TEST_F(AboutBoxTest, TheLinkIsRedUnderThePointerAndBlueElsewhere)
 {
     AboutBox* box = open();
-    auto* link = in<QLabel>(box, "Label1");
+    auto* link = namedControl<QLabel>(*box, "Label1");
     EXPECT_EQ(linkColour(box), blue);
     const QPoint over = link->rect().center();
     QEnterEvent enter(over, link->mapTo(box, over), link->mapToGlobal(over));
@@ -271,7 +265,7 @@ TEST_F(AboutBoxTest, TheLinkIsRedUnderThePointerAndBlueElsewhere)
 TEST_F(AboutBoxTest, OverTheLinkThePointerIsTheHand)
 {
     AboutBox* box = open();
-    const QCursor cursor = in<QLabel>(box, "Label1")->cursor();
+    const QCursor cursor = namedControl<QLabel>(*box, "Label1")->cursor();
     EXPECT_EQ(cursor.shape(), Qt::BitmapCursor);
     EXPECT_EQ(cursor.hotSpot(), QPoint(13, 9));
     EXPECT_EQ(cursor.pixmap().deviceIndependentSize(), QSizeF(32, 32));
@@ -280,7 +274,7 @@ TEST_F(AboutBoxTest, OverTheLinkThePointerIsTheHand)
 TEST_F(AboutBoxTest, AClickOnTheLinkOpensTheHomePage)
 {
     AboutBox* box = open();
-    QTest::mouseClick(in(box, "Label1"), Qt::LeftButton);
+    QTest::mouseClick(namedControl(*box, "Label1"), Qt::LeftButton);
     ASSERT_EQ(services.openedUrls.size(), 1u);
     EXPECT_EQ(services.openedUrls[0], QUrl(KALMOREN_HOME_PAGE));
     EXPECT_EQ(services.beeps, 0);
@@ -291,13 +285,13 @@ TEST_F(AboutBoxTest, WithoutABrowserTheLinkBeepsAndTheProgramGoesOn)
 {
     services.browserStarts = false;
     QPointer<AboutBox> box = open();
-    QTest::mouseClick(in(box, "Label1"), Qt::LeftButton);
+    QTest::mouseClick(namedControl(*box, "Label1"), Qt::LeftButton);
     EXPECT_EQ(services.openedUrls.size(), 1u);
     EXPECT_EQ(services.beeps, 1);
     EXPECT_EQ(services.quits, 0);
     expectHeld(box);
 
-    QTest::mouseClick(in<QPushButton>(box, "Command1"), Qt::LeftButton);
+    QTest::mouseClick(namedControl<QPushButton>(*box, "Command1"), Qt::LeftButton);
     expectClosed(box);
 }
 
@@ -305,7 +299,7 @@ TEST_F(AboutBoxTest, AReopenedBoxStartsAfresh)
 {
     QPointer<AboutBox> first = open();
     QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
-    QApplication::sendEvent(in(first, "Label1"), &enter);
+    QApplication::sendEvent(namedControl(*first, "Label1"), &enter);
     ASSERT_EQ(linkColour(first), red);
     first->close();
     expectClosed(first);

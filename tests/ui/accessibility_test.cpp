@@ -3,6 +3,7 @@
 // its tooltip.
 #include "window_fixture.h"
 
+#include "tests/support/named_control.h"
 #include "ui/numeric_field.h"
 #include "ui/svg_picture.h"
 #include "ui/tab_frame.h"
@@ -14,6 +15,7 @@
 
 #include <map>
 
+using kalmoren::test_support::namedControl;
 using kalmoren::ui_test::WindowTest;
 
 namespace {
@@ -155,11 +157,10 @@ TEST_F(AccessibilityTest, TheTitlePicturesAndTheAboutBoxLinkAreNamed)
     for (kalmoren::ui::SvgPicture* picture : box->findChildren<kalmoren::ui::SvgPicture*>())
         pictureNames.append(spoken(picture, QAccessible::Name));
     EXPECT_EQ(pictureNames, QStringList({"", "Kalmoren"})) << "the icon only decorates";
-    auto* link = box->findChild<QLabel*>("Label1");
-    ASSERT_NE(link, nullptr);
+    auto* link = namedControl<QLabel>(*box, "Label1");
     EXPECT_EQ(spoken(link, QAccessible::Name), KALMOREN_HOME_PAGE);
     EXPECT_EQ(spoken(link, QAccessible::Description), "ホームページをブラウザで開きます。");
-    EXPECT_EQ(spoken(box->findChild<QWidget*>("Command1"), QAccessible::Name), "OK");
+    EXPECT_EQ(spoken(namedControl(*box, "Command1"), QAccessible::Name), "OK");
     box->close();
 }
 

@@ -3,6 +3,7 @@
 // field wherever the user goes.
 #include "window_fixture.h"
 
+#include "tests/support/named_control.h"
 #include "tests/support/worked_examples.h"
 #include "ui/tab_frame.h"
 
@@ -12,6 +13,7 @@
 #include <QPointer>
 #include <QTest>
 
+using kalmoren::test_support::namedControl;
 using kalmoren::ui_test::WindowTest;
 
 namespace {
@@ -128,7 +130,7 @@ TEST_F(KeyboardTest, TheFocusComesBackWhenTheAboutBoxCloses)
     } ways[] = {
         {"OK clicked", "txtMoneyuri",
          [](QWidget* box) {
-             QTest::mouseClick(box->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+             QTest::mouseClick(namedControl<QPushButton>(*box, "Command1"), Qt::LeftButton);
          }},
         {"Enter", "zeikinRate2", [](QWidget* box) { QTest::keyClick(box, Qt::Key_Return); }},
         {"the close box", "Combo7", [](QWidget* box) { box->close(); }},

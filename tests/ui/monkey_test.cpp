@@ -8,6 +8,7 @@
 
 #include "numeric/display_pattern.h"
 #include "tests/support/display_shape.h"
+#include "tests/support/named_control.h"
 #include "ui/numeric_field.h"
 #include "ui/tab_frame.h"
 
@@ -22,6 +23,8 @@
 
 namespace kalmoren::ui_test {
 namespace {
+
+using test_support::namedControl;
 
 struct FieldRule {
     const char* name;
@@ -207,7 +210,7 @@ protected:
     {
         switch (pick(4)) {
         case 0:
-            QTest::mouseClick(box->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+            QTest::mouseClick(namedControl<QPushButton>(*box, "Command1"), Qt::LeftButton);
             break;
         case 1:
             QTest::keyClick(box, Qt::Key_Escape);

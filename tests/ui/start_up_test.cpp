@@ -3,7 +3,6 @@
 // sooner; nothing a user can reach is missing meanwhile.
 #include "tests/support/fake_services.h"
 #include "ui/main_window.h"
-#include "ui/remaining_period_page.h"
 #include "ui/tab_frame.h"
 
 #include <QComboBox>
@@ -39,11 +38,11 @@ TEST(StartUp, ThePagesBehindFollowTheFirstFrame)
     FakeServices services;
     MainWindow window(services, MainWindow::Pages::afterFirstFrame);
     EXPECT_NE(window.findChild<QLineEdit*>("txtRate"), nullptr) << "the front page is there";
-    EXPECT_EQ(window.remainingPeriodPage(), nullptr);
+    EXPECT_EQ(window.findChild<QWidget*>("Picture1"), nullptr);
 
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.remainingPeriodPage() != nullptr; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.findChild<QWidget*>("Picture1") != nullptr; }));
     for (const char* name : behind)
         EXPECT_NE(window.findChild<QWidget*>(name), nullptr) << name;
     EXPECT_EQ(window.findChild<QComboBox*>("Combo1")->currentText(), "----");
@@ -59,7 +58,7 @@ TEST(StartUp, ATabChosenBeforeThePagesBehindAreBuiltShowsItsPage)
     FakeServices services;
     MainWindow window(services, MainWindow::Pages::afterFirstFrame);
     window.findChild<TabFrame*>("SSTab1")->setCurrentIndex(3);
-    ASSERT_NE(window.remainingPeriodPage(), nullptr);
+    ASSERT_NE(window.findChild<QWidget*>("Picture1"), nullptr);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     EXPECT_TRUE(window.findChild<QWidget*>("Picture1")->isVisible());

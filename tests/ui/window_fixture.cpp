@@ -5,6 +5,9 @@
 #include <QApplication>
 #include <QTest>
 
+#include <stdexcept>
+#include <string>
+
 namespace kalmoren::ui_test {
 
 WindowTest::WindowTest()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tests/support/fake_services.h"
+#include "tests/support/named_control.h"
 #include "ui/about/about_box.h"
 #include "ui/main_window.h"
 
@@ -12,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
-#include <string>
 #include <vector>
 
 // Failures show texts as texts.
@@ -35,10 +35,7 @@ protected:
 
     template <class T = QWidget> T* find(const char* name) const
     {
-        T* control = window.findChild<T*>(name);
-        if (control == nullptr)
-            throw std::runtime_error(std::string("no control named ") + name);
-        return control;
+        return test_support::namedControl<T>(window, name);
     }
     QLineEdit* field(const char* name) const { return find<QLineEdit>(name); }
     QLabel* label(const char* name) const { return find<QLabel>(name); }

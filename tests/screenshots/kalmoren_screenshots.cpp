@@ -5,6 +5,7 @@
 // scripts/screenshots); it stops with a message when a page shows anything
 // else than the example's results.
 #include "tests/support/fake_services.h"
+#include "tests/support/named_control.h"
 #include "tests/support/worked_examples.h"
 #include "ui/about/about_box.h"
 #include "ui/app_font.h"
@@ -28,15 +29,8 @@
 namespace {
 
 using kalmoren::test_support::Example;
+using kalmoren::test_support::namedControl;
 using kalmoren::test_support::workedExamples;
-
-template <class T> T* control(const QWidget& window, const char* name)
-{
-    T* found = window.findChild<T*>(name);
-    if (found == nullptr)
-        throw std::runtime_error(std::string("no control named ") + name);
-    return found;
-}
 
 void save(QWidget& window, const QDir& folder, const char* file)
 {
@@ -49,21 +43,21 @@ void save(QWidget& window, const QDir& folder, const char* file)
 
 void enter(kalmoren::ui::MainWindow& window, const Example& example)
 {
-    auto* tabs = control<kalmoren::ui::TabFrame>(window, "SSTab1");
+    auto* tabs = namedControl<kalmoren::ui::TabFrame>(window, "SSTab1");
     QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {},
                       tabs->tabBar()->tabRect(example.tab).center());
     for (const auto& [name, text] : example.fields) {
-        auto* field = control<QLineEdit>(window, name);
+        auto* field = namedControl<QLineEdit>(window, name);
         field->setFocus();
         QTest::keyClicks(field, text);
     }
     for (const auto& [name, entry] : example.lists) {
-        auto* list = control<QComboBox>(window, name);
+        auto* list = namedControl<QComboBox>(window, name);
         list->setCurrentIndex(list->findText(entry));
     }
-    QTest::mouseClick(control<QPushButton>(window, example.run), Qt::LeftButton);
+    QTest::mouseClick(namedControl<QPushButton>(window, example.run), Qt::LeftButton);
     for (const auto& [name, expected] : example.results) {
-        const QString shown = control<QLabel>(window, name)->text();
+        const QString shown = namedControl<QLabel>(window, name)->text();
         if (shown != expected)
             throw std::runtime_error(std::string(name) + " shows \"" + shown.toStdString() +
                                      "\", not \"" + expected.toStdString() + "\"");
