@@ -1,12 +1,13 @@
-// Times how long a program takes from its start to the first frame of its
-// window on an X server, against another program, in alternating runs:
+// Times how long programs take from their start to the first frame of their
+// windows on an X server, against a yardstick, all taking turns:
 //
-//   startup_bench RUNS PROGRAM -- YARDSTICK [ARGS...]
+//   startup_bench RUNS PROGRAM [PROGRAM...] -- YARDSTICK [ARGS...]
 //
-// The yardstick is given the width and height of the program's window as its
-// last two arguments. A run ends when the middle pixel of the first window the
-// program maps is painted, read back from the server; then the program is
-// killed. Prints each pair of runs and the medians.
+// The yardstick is given the width and height of the first program's window as
+// its last two arguments. A run ends when the middle pixel of the first window
+// the program maps is painted, read back from the server; then the program is
+// killed. Prints the times of each round and every program's median with its
+// ratio to the yardstick's.
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -164,37 +165,46 @@ double median(std::vector<double> values)
 int main(int argc, char* argv[])
 {
     const auto separator = std::find(argv, argv + argc, std::string("--"));
-    if (argc < 5 || separator - argv != 3 || separator + 1 == argv + argc) {
-        std::fprintf(stderr, "usage: startup_bench RUNS PROGRAM -- YARDSTICK [ARGS...]\n");
+    if (separator - argv < 3 || separator + 1 >= argv + argc) {
+        std::fprintf(stderr,
+                     "usage: startup_bench RUNS PROGRAM [PROGRAM...] -- YARDSTICK [ARGS...]\n");
         return 2;
     }
     const int runs = std::atoi(argv[1]);
-    const std::vector<std::string> program{argv[2]};
+    std::vector<std::vector<std::string>> commands;
+    for (char** program = argv + 2; program != separator; ++program)
+        commands.push_back({*program});
     std::vector<std::string> yardstick(separator + 1, argv + argc);
 
-    // Both programs on the X server itself, whatever platform the caller's
+    // Every program on the X server itself, whatever platform the caller's
     // environment names.
     setenv("QT_QPA_PLATFORM", "xcb", 1);
     const Display display = connect();
     // One run first, to learn the window's size and to warm the caches.
-    const Window size = timeRun(display, program).window;
+    const Window size = timeRun(display, commands.front()).window;
     yardstick.push_back(std::to_string(size.width));
     yardstick.push_back(std::to_string(size.height));
-    timeRun(display, yardstick);
+    commands.push_back(yardstick);
+    for (std::size_t i = 1; i < commands.size(); ++i)
+        timeRun(display, commands[i]);
 
-    std::vector<double> programTimes, yardstickTimes;
-    std::printf("run  program ms  yardstick ms\n");
-    for (int i = 0; i < runs; ++i) {
-        // Alternating, so that a slow spell of the machine falls on both.
-        programTimes.push_back(timeRun(display, program).milliseconds);
-        yardstickTimes.push_back(timeRun(display, yardstick).milliseconds);
-        std::printf("%3d  %10.1f  %12.1f\n", i + 1, programTimes.back(), yardstickTimes.back());
+    // In turns, so that a slow spell of the machine falls on all of them.
+    std::vector<std::vector<double>> times(commands.size());
+    std::printf("round  milliseconds, in the order given, the yardstick last\n");
+    for (int round = 1; round <= runs; ++round) {
+        std::printf("%5d", round);
+        for (std::size_t i = 0; i < commands.size(); ++i) {
+            times[i].push_back(timeRun(display, commands[i]).milliseconds);
+            std::printf("  %8.1f", times[i].back());
+        }
+        std::printf("\n");
     }
-    const double programMedian = median(programTimes);
-    const double yardstickMedian = median(yardstickTimes);
-    std::printf("window %dx%d; medians of %d runs: program %.1f ms, yardstick %.1f ms, "
-                "ratio %.3f\n",
-                size.width, size.height, runs, programMedian, yardstickMedian,
-                programMedian / yardstickMedian);
+    const double yardstickMedian = median(times.back());
+    std::printf("window %dx%d; medians of %d runs:\n", size.width, size.height, runs);
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        const double programMedian = median(times[i]);
+        std::printf("%8.1f ms  ratio %.3f  %s\n", programMedian, programMedian / yardstickMedian,
+                    commands[i].front().c_str());
+    }
     return 0;
 }
