@@ -3,7 +3,7 @@
 
 # Debian 12 packages, by what needs them.
 BUILD_PACKAGES=(cmake ninja-build g++ nlohmann-json3-dev)
-APP_PACKAGES=(qt6-base-dev qt6-svg-dev qt6-translations-l10n fonts-ipafont-gothic)
+APP_PACKAGES=(qt6-base-dev qt6-svg-dev libfontconfig-dev qt6-translations-l10n fonts-ipafont-gothic)
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev appstream desktop-file-utils)
 # The core as WebAssembly, run under Node.js: the compiler, the number
 # conversions its libc++ lacks, and python3 for the generated requests.

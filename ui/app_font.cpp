@@ -7,6 +7,8 @@
 #include <QRawFont>
 #include <QTextLayout>
 
+#include <fontconfig/fontconfig.h>
+
 #include <cstdio>
 
 namespace kalmoren::ui {
@@ -36,6 +38,12 @@ void warn(const QString& line)
 }
 
 } // namespace
+
+std::jthread readFontSetupMeanwhile()
+{
+    // Qt's own first call then finds the setup read.
+    return std::jthread([] { FcInit(); });
+}
 
 void applyApplicationFont()
 {

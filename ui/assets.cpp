@@ -9,9 +9,10 @@
 
 namespace kalmoren::ui {
 
-QImage renderSvg(const QString& path, QSize size, double devicePixelRatio)
+namespace {
+
+QImage render(QSvgRenderer& renderer, QSize size, double devicePixelRatio)
 {
-    QSvgRenderer renderer(path);
     if (!renderer.isValid())
         return {};
     QImage image(size * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
@@ -23,6 +24,14 @@ QImage renderSvg(const QString& path, QSize size, double devicePixelRatio)
     return image;
 }
 
+} // namespace
+
+QImage renderSvg(const QString& path, QSize size, double devicePixelRatio)
+{
+    QSvgRenderer renderer(path);
+    return render(renderer, size, devicePixelRatio);
+}
+
 QPixmap renderAsset(const Asset& asset, double devicePixelRatio)
 {
     return QPixmap::fromImage(renderSvg(asset.path, asset.size, devicePixelRatio));
@@ -31,10 +40,13 @@ QPixmap renderAsset(const Asset& asset, double devicePixelRatio)
 QIcon programIcon()
 {
     QIcon icon;
+    QSvgRenderer renderer(QString(assets::icon.path));
     // The block pattern sits on a 4-pixel grid: at these sizes its edges fall
-    // on whole pixels.
-    for (const int pixels : {16, 24, 32, 48, 64, 128, 256})
-        icon.addPixmap(QPixmap::fromImage(renderSvg(assets::icon.path, {pixels, pixels}, 1)));
+    // on whole pixels. Window managers ask for title-bar and task-bar sizes;
+    // the larger icons of a desktop come from the installed icon theme. Each
+    // size is drawn and sent to the display as the window opens.
+    for (const int pixels : {16, 24, 32, 48, 64})
+        icon.addPixmap(QPixmap::fromImage(render(renderer, {pixels, pixels}, 1)));
     return icon;
 }
 

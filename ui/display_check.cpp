@@ -30,14 +30,16 @@ std::string joined(const std::vector<std::string>& parts, const char* last)
     return text;
 }
 
-bool x11Answers(std::string_view name)
+// The same connection Qt would open, with the same authorisation; null when
+// the server does not answer.
+xcb_connection_t* x11Connection(std::string_view name)
 {
-    // The same connection Qt would open, with the same authorisation.
     const std::string display(name);
     xcb_connection_t* connection = xcb_connect(display.c_str(), nullptr);
-    const bool connected = xcb_connection_has_error(connection) == 0;
+    if (xcb_connection_has_error(connection) == 0)
+        return connection;
     xcb_disconnect(connection);
-    return connected;
+    return nullptr;
 }
 
 bool waylandAnswers(std::string_view name)
@@ -105,13 +107,18 @@ std::optional<std::string> displayProblem(const DisplaySettings& settings,
            '\n';
 }
 
-std::optional<std::string> sessionDisplayProblem()
+SessionDisplay checkSessionDisplay()
 {
-    return displayProblem(
-        {variable("QT_QPA_PLATFORM"), variable("DISPLAY"), variable("WAYLAND_DISPLAY")},
-        [](DisplayKind kind, std::string_view name) {
-            return kind == DisplayKind::x11 ? x11Answers(name) : waylandAnswers(name);
-        });
+    SessionDisplay display;
+    const auto answers = [&display](DisplayKind kind, std::string_view name) {
+        if (kind == DisplayKind::wayland)
+            return waylandAnswers(name);
+        display.x11 = {x11Connection(name), xcb_disconnect};
+        return display.x11 != nullptr;
+    };
+    display.problem = displayProblem(
+        {variable("QT_QPA_PLATFORM"), variable("DISPLAY"), variable("WAYLAND_DISPLAY")}, answers);
+    return display;
 }
 
 } // namespace kalmoren::ui

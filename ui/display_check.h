@@ -1,9 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+
+struct xcb_connection_t;
 
 namespace kalmoren::ui {
 
@@ -25,7 +28,15 @@ using DisplayProbe = std::function<bool(DisplayKind, std::string_view name)>;
 std::optional<std::string> displayProblem(const DisplaySettings& settings,
                                           const DisplayProbe& answers);
 
-// displayProblem for this process's environment, asking the servers.
-std::optional<std::string> sessionDisplayProblem();
+// What the check of this process's environment found, asking the servers.
+struct SessionDisplay {
+    std::optional<std::string> problem;
+    // The connection that answered, where an X server did. Hold it until Qt
+    // has its own: an X server that loses its last client starts afresh, and
+    // Qt's connection would wait for that.
+    std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)> x11{nullptr, nullptr};
+};
+
+SessionDisplay checkSessionDisplay();
 
 } // namespace kalmoren::ui

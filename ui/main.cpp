@@ -1,4 +1,5 @@
 #include "ui/app_font.h"
+#include "ui/app_style.h"
 #include "ui/assets.h"
 #include "ui/display_check.h"
 #include "ui/main_window.h"
@@ -14,17 +15,22 @@ int main(int argc, char* argv[])
 {
     using namespace kalmoren::ui;
 
+    std::jthread fontSetup = readFontSetupMeanwhile();
     // Without a display that answers, Qt would abort with advice to reinstall.
-    if (const std::optional<std::string> problem = sessionDisplayProblem()) {
-        std::fputs(problem->c_str(), stderr);
+    SessionDisplay display = checkSessionDisplay();
+    if (display.problem) {
+        std::fputs(display.problem->c_str(), stderr);
         return 1;
     }
 
     QApplication app(argc, argv);
+    display.x11.reset();
     // Ties the windows to the installed desktop entry and its icon.
     QGuiApplication::setDesktopFileName(release::desktopId);
     QApplication::setWindowIcon(programIcon());
+    fontSetup.join();
     applyApplicationFont();
+    applyApplicationStyle();
     translateQtTexts();
     DesktopServices services;
     MainWindow window(services);

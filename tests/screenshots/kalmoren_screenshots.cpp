@@ -9,6 +9,7 @@
 #include "tests/support/worked_examples.h"
 #include "ui/about/about_box.h"
 #include "ui/app_font.h"
+#include "ui/app_style.h"
 #include "ui/main_window.h"
 #include "ui/tab_frame.h"
 
@@ -74,6 +75,7 @@ int main(int argc, char* argv[])
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     kalmoren::ui::applyApplicationFont();
+    kalmoren::ui::applyApplicationStyle();
     kalmoren::test_support::FakeServices services;
     kalmoren::ui::MainWindow window(services);
     try {

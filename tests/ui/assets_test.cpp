@@ -52,7 +52,7 @@ TEST(Assets, TheHotSpotIsOnTheFingertip)
 TEST(Assets, TheProgramIconComesInDesktopSizes)
 {
     const QIcon icon = programIcon();
-    for (const int pixels : {16, 32, 48, 256}) {
+    for (const int pixels : {16, 32, 48, 64}) {
         SCOPED_TRACE(pixels);
         EXPECT_TRUE(icon.availableSizes().contains(QSize(pixels, pixels)));
         const QImage image = icon.pixmap(QSize(pixels, pixels), 1).toImage();

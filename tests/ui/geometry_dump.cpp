@@ -7,6 +7,7 @@
 #include "tests/support/fake_services.h"
 #include "ui/about/about_box.h"
 #include "ui/app_font.h"
+#include "ui/app_style.h"
 #include "ui/main_window.h"
 #include "ui/svg_picture.h"
 #include "ui/tab_frame.h"
@@ -76,6 +77,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     kalmoren::ui::applyApplicationFont();
+    kalmoren::ui::applyApplicationStyle();
     kalmoren::test_support::FakeServices services;
     kalmoren::ui::MainWindow window(services);
     window.show();

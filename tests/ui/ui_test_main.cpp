@@ -1,4 +1,5 @@
 #include "ui/app_font.h"
+#include "ui/app_style.h"
 #include "ui/qt_translation.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@ int main(int argc, char* argv[])
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     kalmoren::ui::applyApplicationFont();
+    kalmoren::ui::applyApplicationStyle();
     kalmoren::ui::translateQtTexts();
     return RUN_ALL_TESTS();
 }
