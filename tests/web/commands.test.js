@@ -300,10 +300,13 @@ describe("page commands", () => {
       for (const [how, close] of closes) {
         await page.click("#info");
         assert.ok(await box.isVisible(), how);
+        // The program's name is a picture, its lettering drawn as outlines.
         assert.deepEqual((await box.innerText()).split("\n"), [
-          "バージョン情報", "×", "Kalmoren", "Ver 2.01", "© Kalmoren developers",
+          "バージョン情報", "×", "Ver 2.01", "© Kalmoren developers",
           "https://kalmoren.example.com/", "OK",
         ]);
+        assert.equal(await box.locator("svg[aria-label]").first().getAttribute("aria-label"),
+          "Kalmoren");
         await page.keyboard.press("Escape"); // no cancel button: Esc does nothing
         await page.keyboard.press("F9");
         await page.click("#txtRate", { force: true, timeout: 1000 }).catch(() => {});
