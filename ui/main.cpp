@@ -15,13 +15,13 @@ int main(int argc, char* argv[])
 {
     using namespace kalmoren::ui;
 
-    std::jthread fontSetup = readFontSetupMeanwhile();
     // Without a display that answers, Qt would abort with advice to reinstall.
     SessionDisplay display = checkSessionDisplay();
     if (display.problem) {
         std::fputs(display.problem->c_str(), stderr);
         return 1;
     }
+    std::jthread fontSetup = readFontSetupMeanwhile();
 
     QApplication app(argc, argv);
     display.x11.reset();
