@@ -1,13 +1,13 @@
 // Times how long programs take from their start to the first frame of their
-// windows on an X server, against a yardstick, all taking turns:
+// windows on an X server, against yardsticks, all taking turns:
 //
-//   startup_bench RUNS PROGRAM [PROGRAM...] -- YARDSTICK [ARGS...]
+//   startup_bench RUNS PROGRAM [PROGRAM...] -- YARDSTICK [ARGS...] [-- YARDSTICK [ARGS...]]...
 //
-// The yardstick is given the width and height of the first program's window as
-// its last two arguments. A run ends when the middle pixel of the first window
-// the program maps is painted, read back from the server; then the program is
-// killed. Prints the times of each round and every program's median with its
-// ratio to the yardstick's.
+// Each yardstick is given the width and height of the first program's window
+// as its last two arguments. A run ends when the middle pixel of the first
+// window the program maps is painted, read back from the server; then the
+// program is killed. Prints the times of each round and every program's median
+// with its ratio to each yardstick's.
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -166,15 +166,25 @@ int main(int argc, char* argv[])
 {
     const auto separator = std::find(argv, argv + argc, std::string("--"));
     if (separator - argv < 3 || separator + 1 >= argv + argc) {
-        std::fprintf(stderr,
-                     "usage: startup_bench RUNS PROGRAM [PROGRAM...] -- YARDSTICK [ARGS...]\n");
+        std::fprintf(stderr, "usage: startup_bench RUNS PROGRAM [PROGRAM...] -- YARDSTICK "
+                             "[ARGS...] [-- YARDSTICK [ARGS...]]...\n");
         return 2;
     }
     const int runs = std::atoi(argv[1]);
     std::vector<std::vector<std::string>> commands;
     for (char** program = argv + 2; program != separator; ++program)
         commands.push_back({*program});
-    std::vector<std::string> yardstick(separator + 1, argv + argc);
+    std::vector<std::vector<std::string>> yardsticks;
+    for (char** word = separator; word != argv + argc; ++word) {
+        if (*word == std::string("--"))
+            yardsticks.emplace_back();
+        else
+            yardsticks.back().push_back(*word);
+    }
+    if (std::any_of(yardsticks.begin(), yardsticks.end(), [](auto& y) { return y.empty(); })) {
+        std::fprintf(stderr, "startup_bench: a yardstick after -- is missing\n");
+        return 2;
+    }
 
     // Every program on the X server itself, whatever platform the caller's
     // environment names.
@@ -182,15 +192,18 @@ int main(int argc, char* argv[])
     const Display display = connect();
     // One run first, to learn the window's size and to warm the caches.
     const Window size = timeRun(display, commands.front()).window;
-    yardstick.push_back(std::to_string(size.width));
-    yardstick.push_back(std::to_string(size.height));
-    commands.push_back(yardstick);
+    const std::size_t programs = commands.size();
+    for (std::vector<std::string>& yardstick : yardsticks) {
+        yardstick.push_back(std::to_string(size.width));
+        yardstick.push_back(std::to_string(size.height));
+        commands.push_back(yardstick);
+    }
     for (std::size_t i = 1; i < commands.size(); ++i)
         timeRun(display, commands[i]);
 
     // In turns, so that a slow spell of the machine falls on all of them.
     std::vector<std::vector<double>> times(commands.size());
-    std::printf("round  milliseconds, in the order given, the yardstick last\n");
+    std::printf("round  milliseconds, in the order given, the yardsticks last\n");
     for (int round = 1; round <= runs; ++round) {
         std::printf("%5d", round);
         for (std::size_t i = 0; i < commands.size(); ++i) {
@@ -199,12 +212,16 @@ int main(int argc, char* argv[])
         }
         std::printf("\n");
     }
-    const double yardstickMedian = median(times.back());
-    std::printf("window %dx%d; medians of %d runs:\n", size.width, size.height, runs);
+    std::vector<double> medians;
+    for (const std::vector<double>& programTimes : times)
+        medians.push_back(median(programTimes));
+    std::printf("window %dx%d; medians of %d runs, and their ratios to each yardstick:\n",
+                size.width, size.height, runs);
     for (std::size_t i = 0; i < commands.size(); ++i) {
-        const double programMedian = median(times[i]);
-        std::printf("%8.1f ms  ratio %.3f  %s\n", programMedian, programMedian / yardstickMedian,
-                    commands[i].front().c_str());
+        std::printf("%8.1f ms ", medians[i]);
+        for (std::size_t y = programs; y < commands.size(); ++y)
+            std::printf("  %6.3f", medians[i] / medians[y]);
+        std::printf("  %s\n", commands[i].front().c_str());
     }
     return 0;
 }
