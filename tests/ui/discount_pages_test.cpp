@@ -1,3 +1,4 @@
+#include "tooltip_texts.h"
 #include "window_fixture.h"
 
 #include <QApplication>
@@ -239,14 +240,7 @@ TEST_F(DiscountPagesTest, ControlsStandAtTheirPlaces)
     }
 }
 
-const QString purchaseTip = "購入価格、発行価格、取得価格の何れかを入力して下さい。";
-const QString taxRateTip = "税率を入力してください。必要ない場合は、空白で結構です。";
-const QString afterTaxTip = "税金を上乗せした税引後の価格となる。";
-const QString saleTip = "償還価格、売却価格の何れかを入力して下さい。";
-const QString periodTip = "直接入力出来ます。計算入力する場合は、残存期間のタブをクリックすれば、"
-                          "求める事が出来る。取込ボタンを押せば、ここへ表示されます。";
-const QString simpleYieldTip = "利回り(単利)が表示されます。";
-const QString compoundYieldTip = "利回り(複利)が表示されます。";
+namespace tips = kalmoren::ui_test::tips;
 
 // A row's caption, unit and strip show the row's tooltip; the field may say more.
 TEST_F(DiscountPagesTest, CaptionsAndPanelsHaveTheirRowTooltips)
@@ -257,8 +251,8 @@ TEST_F(DiscountPagesTest, CaptionsAndPanelsHaveTheirRowTooltips)
         const char* periodUnit;
         const QString& yieldTip;
     } pages[] = {
-        {shortTerm, "日数", "日", simpleYieldTip},
-        {longTerm, "残存期間", "年", compoundYieldTip},
+        {shortTerm, "日数", "日", tips::simpleYield},
+        {longTerm, "残存期間", "年", tips::compoundYield},
     };
     for (const auto& p : pages) {
         SCOPED_TRACE(p.page.caption);
@@ -271,16 +265,16 @@ TEST_F(DiscountPagesTest, CaptionsAndPanelsHaveTheirRowTooltips)
                     tips.append(label->toolTip());
             return tips;
         };
-        EXPECT_EQ(tipsOf("購入価格"), QStringList{purchaseTip});
-        EXPECT_EQ(tipsOf("税率"), QStringList{taxRateTip});
-        EXPECT_EQ(tipsOf("税引後"), QStringList{afterTaxTip});
-        EXPECT_EQ(tipsOf("売却価格"), QStringList{saleTip});
-        EXPECT_EQ(tipsOf(p.periodCaption), QStringList{periodTip});
-        EXPECT_EQ(tipsOf(p.periodUnit), QStringList{periodTip});
+        EXPECT_EQ(tipsOf("購入価格"), QStringList{tips::purchase});
+        EXPECT_EQ(tipsOf("税率"), QStringList{tips::taxRate});
+        EXPECT_EQ(tipsOf("税引後"), QStringList{tips::afterTax});
+        EXPECT_EQ(tipsOf("売却価格"), QStringList{tips::sale});
+        EXPECT_EQ(tipsOf(p.periodCaption), QStringList{tips::period});
+        EXPECT_EQ(tipsOf(p.periodUnit), QStringList{tips::period});
         EXPECT_EQ(tipsOf("利回り"), QStringList{p.yieldTip});
-        EXPECT_EQ(tipsOf("円"), (QStringList{purchaseTip, afterTaxTip, saleTip}));
-        EXPECT_EQ(tipsOf("％"), (QStringList{taxRateTip, p.yieldTip}));
-        EXPECT_EQ(controlAt(p.page, {26, 220})->toolTip(), periodTip) << "the pink strip";
+        EXPECT_EQ(tipsOf("円"), (QStringList{tips::purchase, tips::afterTax, tips::sale}));
+        EXPECT_EQ(tipsOf("％"), (QStringList{tips::taxRate, p.yieldTip}));
+        EXPECT_EQ(controlAt(p.page, {26, 220})->toolTip(), tips::period) << "the pink strip";
         EXPECT_EQ(controlAt(p.page, {26, 290})->toolTip(), p.yieldTip) << "the olive panel";
     }
 }

@@ -1,3 +1,4 @@
+#include "tooltip_texts.h"
 #include "window_fixture.h"
 
 #include "calc/era_lists.h"
@@ -327,10 +328,8 @@ TEST_F(RemainingPeriodPageTest, ImportOfNothingBeepsAndKeepsTheField)
 
 TEST_F(RemainingPeriodPageTest, StripsCaptionsAndUnitsShowTheirRowsTooltip)
 {
-    const QString start = "計算開始日を入力して下さい。";
-    const QString end = "満期償還日または、売却日を入力して下さい。";
-    const QString days = "計算開始日から満期償還日までの日数を計算表示します。";
-    const QString period = "利回り計算の為の残存期間を、表示します。";
+    using namespace kalmoren::ui_test::tips;
+    const QString& period = yearsForYield;
     // Points in page twips, each inside one part of the page.
     const struct {
         const char* part;
