@@ -129,6 +129,18 @@ TEST_F(AboutBoxTest, TheWindowTakesNoInputYetStaysReadable)
         EXPECT_TRUE(control->isEnabled()) << control->objectName().toStdString();
 }
 
+// Window managers activate the held window when it is clicked; the box takes
+// the activation back, so that Enter still reaches it.
+TEST_F(AboutBoxTest, AClickOnTheHeldWindowGivesTheKeysBackToTheBox)
+{
+    QPointer<AboutBox> box = open();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(box, 1000));
+    window.activateWindow();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == box; }));
+    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Return);
+    expectClosed(box);
+}
+
 // The box's client area asks for (315, 237) from its screen's corner, 401 ×
 // 120 pixels; its frame adds 4 pixels at the sides and the bottom and a
 // 24-pixel title bar.
