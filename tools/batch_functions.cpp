@@ -41,9 +41,11 @@ double hexFloatArgument(std::string_view text)
         rest.remove_prefix(2);
         format = std::chars_format::hex;
     }
+    // One sign only, before the "0x": from_chars would take a second one.
+    const bool signedAgain = !rest.empty() && (rest.front() == '-' || rest.front() == '+');
     double value = 0;
     const auto [end, error] = fromChars(rest.data(), rest.data() + rest.size(), value, format);
-    if (rest.empty() || error != std::errc() || end != rest.data() + rest.size())
+    if (rest.empty() || signedAgain || error != std::errc() || end != rest.data() + rest.size())
         throw std::invalid_argument("not a hex-float number: " + std::string(text));
     return negative ? -value : value;
 }
