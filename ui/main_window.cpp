@@ -158,19 +158,6 @@ void MainWindow::showCentred()
     show();
 }
 
-void MainWindow::changeEvent(QEvent* event)
-{
-    // Window managers activate the window the box blocks when it is clicked,
-    // and the keys would then go nowhere; where the owner of a box is
-    // disabled, a click on it brings the box to the front instead.
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && aboutBox_ != nullptr &&
-        aboutBox_->isVisible()) {
-        aboutBox_->raise();
-        aboutBox_->activateWindow();
-    }
-    QMainWindow::changeEvent(event);
-}
-
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     if (aboutBox_ != nullptr && aboutBox_->isVisible()) {

@@ -42,9 +42,6 @@ protected:
     // The close box ends the program as "終了" does, unless the About box is
     // open.
     void closeEvent(QCloseEvent* event) override;
-    // While the About box is open, the box takes back the activation a
-    // click on this window gives it.
-    void changeEvent(QEvent* event) override;
 
 private:
     // Puts the page behind the next tab, with the caption; returns the page.

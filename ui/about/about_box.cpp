@@ -2,12 +2,12 @@
 
 #include "ui/about/link_label.h"
 #include "ui/assets.h"
-#include "ui/controls.h"
 #include "ui/page_style.h"
 #include "ui/panels.h"
 #include "ui/release_info.h"
 #include "ui/services.h"
 #include "ui/svg_picture.h"
+#include "ui/twips.h"
 #include "ui/window_place.h"
 
 #include <QCloseEvent>
@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 
 namespace kalmoren::ui {
 
@@ -53,11 +54,8 @@ AboutBox* AboutBox::openFor(Services& services, QWidget& owner)
     const QRect wanted(screen.geometry().topLeft() + pointFromTwips(screenX, screenY), box->size());
     // The box's frame is not known before it is shown; the owner's, from the
     // same window manager, stands in for it.
-    const QRect ownerFrame = owner.frameGeometry();
-    const QRect ownerClient = owner.geometry();
-    const QMargins frame(
-        ownerClient.left() - ownerFrame.left(), ownerClient.top() - ownerFrame.top(),
-        ownerFrame.right() - ownerClient.right(), ownerFrame.bottom() - ownerClient.bottom());
+    const QWindow* ownerWindow = owner.windowHandle();
+    const QMargins frame = ownerWindow != nullptr ? ownerWindow->frameMargins() : QMargins();
     box->setGeometry(QRect(placeInside(wanted, frame, screen.availableGeometry()), box->size()));
     // Modal to its owner only: the owner takes no input, and is not greyed
     // out as a disabled window would be.
@@ -77,6 +75,7 @@ AboutBox::AboutBox(Services& services, QWidget& owner)
     paintBackground(this, Qt::white);
     placeControls(makeInsetBox(this, panelPlace, colours::form));
     ok_->setFocus();
+    owner.installEventFilter(this);
 }
 
 void AboutBox::placeControls(QWidget* panel)
@@ -112,6 +111,18 @@ void AboutBox::openHomePage()
     // Without a browser the box stays as it is; the beep says nothing opened.
     if (!services_.openUrl(QUrl(release::homePage)))
         services_.beep();
+}
+
+bool AboutBox::eventFilter(QObject* watched, QEvent* event)
+{
+    // Window managers activate the held window when it is clicked, and the
+    // keys would then go nowhere, so the box takes the activation back.
+    if (watched == &owner_ && event->type() == QEvent::ActivationChange &&
+        owner_.isActiveWindow() && isVisible()) {
+        raise();
+        activateWindow();
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void AboutBox::keyPressEvent(QKeyEvent* event)

@@ -26,6 +26,9 @@ public:
     static AboutBox* openFor(Services& services, QWidget& owner);
 
 protected:
+    // While the box is open, takes back the activation that a click on the
+    // owner gives the owner.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     // Lets the box go and makes the owner active again.
     void closeEvent(QCloseEvent* event) override;
