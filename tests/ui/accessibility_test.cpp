@@ -7,12 +7,10 @@
 #include "tests/support/named_control.h"
 #include "ui/numeric_field.h"
 #include "ui/svg_picture.h"
-#include "ui/tab_frame.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QComboBox>
-#include <QTest>
 
 #include <map>
 
@@ -55,9 +53,7 @@ class AccessibilityTest : public WindowTest {
 protected:
     std::map<QString, Spoken> shownOnTab(int tab)
     {
-        auto* tabs = find<kalmoren::ui::TabFrame>("SSTab1");
-        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {},
-                          tabs->tabBar()->tabRect(tab).center());
+        clickTab(tab);
         std::map<QString, Spoken> found;
         walk(QAccessible::queryAccessibleInterface(&window), found);
         return found;

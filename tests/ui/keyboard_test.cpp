@@ -35,12 +35,6 @@ protected:
         auto* target = find<QComboBox>(list);
         target->setCurrentIndex(target->findText(entry));
     }
-
-    void clickTab(int tab)
-    {
-        QTest::mouseClick(tabs()->tabBar(), Qt::LeftButton, {},
-                          tabs()->tabBar()->tabRect(tab).center());
-    }
 };
 
 TEST_F(KeyboardTest, F9RunsThePageInFront)

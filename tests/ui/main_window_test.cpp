@@ -61,8 +61,7 @@ TEST_F(MainWindowTest, EachTabShowsItsOwnPageOnly)
     for (int tab = 0; tab < 4; ++tab) {
         SCOPED_TRACE(pages[tab].caption);
         EXPECT_EQ(tabs->tabBar()->tabText(tab), pages[tab].caption);
-        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {},
-                          tabs->tabBar()->tabRect(tab).center());
+        clickTab(tab);
         for (const Page& page : pages)
             EXPECT_EQ(find(page.container)->isVisible(), page.container == pages[tab].container)
                 << page.container;

@@ -200,10 +200,8 @@ protected:
 
     void switchTab()
     {
-        auto* tabs = find<ui::TabFrame>("SSTab1");
-        const int tab = int(pick(std::size_t(tabs->tabBar()->count())));
-        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {},
-                          tabs->tabBar()->tabRect(tab).center());
+        const int tabs = find<ui::TabFrame>("SSTab1")->tabBar()->count();
+        clickTab(int(pick(std::size_t(tabs))));
     }
 
     void actInAboutBox(QWidget* box)

@@ -1,8 +1,10 @@
 #include "window_fixture.h"
 
+#include "tests/support/worked_examples.h"
 #include "ui/tab_frame.h"
 
 #include <QApplication>
+#include <QTabBar>
 #include <QTest>
 
 #include <stdexcept>
@@ -43,13 +45,18 @@ ui::AboutBox* WindowTest::aboutBox()
     return nullptr;
 }
 
+void WindowTest::clickTab(int tab)
+{
+    QTabBar* bar = find<ui::TabFrame>("SSTab1")->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
+}
+
 void WindowTest::showPageOf(const char* name)
 {
-    auto* tabs = find<ui::TabFrame>("SSTab1");
+    const int tabs = find<ui::TabFrame>("SSTab1")->tabBar()->count();
     QWidget* control = find(name);
-    for (int tab = 0; tab < tabs->tabBar()->count(); ++tab) {
-        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {},
-                          tabs->tabBar()->tabRect(tab).center());
+    for (int tab = 0; tab < tabs; ++tab) {
+        clickTab(tab);
         if (control->isVisible())
             return;
     }
@@ -77,10 +84,7 @@ void WindowTest::fill(const std::vector<std::pair<const char*, QString>>& texts)
 
 void WindowTest::enterCouponExample()
 {
-    fill({{"txtRate", "2.0"},
-          {"txtMoneykai", "98.5"},
-          {"txtMoneyuri", "100"},
-          {"zanzonkikan", "5"}});
+    fill(test_support::workedExamples[0].fields);
 }
 
 } // namespace kalmoren::ui_test

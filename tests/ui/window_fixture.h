@@ -43,6 +43,8 @@ protected:
     // The About box on the screen, or none.
     static ui::AboutBox* aboutBox();
 
+    // A left click on the tab, as the user brings its page to the front.
+    void clickTab(int tab);
     // Shows the page that holds the named control, as a click on its tab would.
     void showPageOf(const char* name);
     // A left click on the named button, on its page.
