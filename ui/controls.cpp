@@ -87,7 +87,7 @@ void nameForScreenReaders(QWidget* control, const RowWords& words)
 ResultLabel* makeResult(QWidget* parent, const char* name, int x, int y, const RowWords& words,
                         const QString& tooltip)
 {
-    auto* label = new ResultLabel(points::entry, parent);
+    auto* label = new ResultLabel(parent);
     label->setObjectName(name);
     label->setGeometry(TwipsRect{x, y, boxWidth, boxHeight}.pixels());
     label->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);

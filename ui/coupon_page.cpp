@@ -30,9 +30,6 @@ constexpr int taxRateY = 2880;
 constexpr int currentYieldY = 3840;
 constexpr int yieldY = 4440;
 
-const RowLabel percent{"％", 375};
-const RowLabel yen{"円", 375};
-
 const QString periodStripTip =
     "直接入力出来ます。計算入力する場合は、残存期間のタブをクリックすれば、"
     "求める事が出来る。同時に、ここへ表示されます。";
@@ -54,11 +51,11 @@ const PeriodRowLook periodLook{
 
 } // namespace
 
-CouponPage::CouponPage(Services& services, QWidget* parent) : PageFrame(services, look, parent)
+CouponPage::CouponPage(Services& services, QWidget* parent) : BondYieldPage(services, look, parent)
 {
     placeInputs();
     placeResults();
-    chainFocus({couponRate_, purchasePrice_, salePrice_, years_, taxRate_});
+    chainFocus({couponRate_, purchasePrice_, salePrice_, period(), taxRate_});
 
     connect(runButton(), &QPushButton::clicked, this, &CouponPage::run);
     connect(clearButton(), &QPushButton::clicked, this, &CouponPage::clearAll);
@@ -67,11 +64,6 @@ CouponPage::CouponPage(Services& services, QWidget* parent) : PageFrame(services
 QWidget* CouponPage::firstField() const
 {
     return couponRate_;
-}
-
-void CouponPage::setPeriod(const QString& text)
-{
-    years_->putText(text);
 }
 
 void CouponPage::placeInputs()
@@ -91,9 +83,7 @@ void CouponPage::placeInputs()
                                   {"txtMoneykai", 7, tips::purchase});
     salePrice_ = makeFieldRow(row(saleY, {"売却価格", 975}, yen, tips::sale),
                               {"txtMoneyuri", 6, tips::sale});
-    const PeriodRow period = makePeriodRow(page, periodLook);
-    years_ = period.field;
-    connect(period.importButton, &QPushButton::clicked, this, &CouponPage::importPressed);
+    placePeriodRow(periodLook);
     taxRate_ = makeFieldRow(row(taxRateY, {"税率", 615}, percent, tips::taxRate),
                             {"zeikinRate", 7, tips::taxRate});
 }
@@ -117,7 +107,7 @@ void CouponPage::run()
         .couponRate = couponRate_->calculationText(),
         .purchasePrice = purchasePrice_->calculationText(),
         .salePrice = salePrice_->calculationText(),
-        .years = years_->calculationText(),
+        .years = period()->calculationText(),
         .taxRate = taxRate_->calculationText(),
     });
     if (!results) {
@@ -133,7 +123,7 @@ void CouponPage::clearAll()
     couponRate_->putText({});
     purchasePrice_->putText({});
     salePrice_->putText({});
-    years_->putText({});
+    period()->putText({});
     currentYield_->clear();
     yield_->clear();
     taxRate_->putText({});

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/page_frame.h"
+#include "ui/bond_yield_page.h"
 
 namespace kalmoren::ui {
 
@@ -10,20 +10,13 @@ class Services;
 
 // The "利付債" page: coupon rate, prices, remaining period and tax rate in;
 // current yield ("直利") and yield ("利回り") out.
-class CouponPage final : public PageFrame {
+class CouponPage final : public BondYieldPage {
     Q_OBJECT
 
 public:
     explicit CouponPage(Services& services, QWidget* parent = nullptr);
 
-    // Puts the text into the remaining-period field, as typed.
-    void setPeriod(const QString& text);
-
     QWidget* firstField() const override;
-
-signals:
-    // "取込" beside the remaining period was pressed.
-    void importPressed();
 
 private:
     void placeInputs();
@@ -35,7 +28,6 @@ private:
     NumericField* couponRate_;
     NumericField* purchasePrice_;
     NumericField* salePrice_;
-    NumericField* years_;
     NumericField* taxRate_;
     ResultLabel* currentYield_;
     ResultLabel* yield_;

@@ -6,7 +6,6 @@
 #include "ui/page_rows.h"
 #include "ui/page_style.h"
 #include "ui/panels.h"
-#include "ui/period_row.h"
 #include "ui/result_label.h"
 #include "ui/services.h"
 
@@ -46,23 +45,20 @@ constexpr int yieldY = 4440;
 constexpr int moneyLength = 7;
 constexpr int taxRateLength = 7;
 
-const RowLabel yen{"円", 375};
-const RowLabel percent{"％", 375};
-
 const QString afterTaxTip = "税金を上乗せした税引後の価格となる。";
 
 } // namespace
 
 DiscountPage::DiscountPage(Services& services, const DiscountPageLook& look, DiscountRun run,
                            TabStart start, QWidget* parent)
-    : PageFrame(services, look.frame, parent), run_(run)
+    : BondYieldPage(services, look.frame, parent), run_(run)
 {
     placeInputs(look);
     placeResult(look);
     const bool taxRateFirst = start == TabStart::taxRate;
     firstField_ = taxRateFirst ? taxRate_ : purchasePrice_;
     NumericField* secondField = taxRateFirst ? purchasePrice_ : taxRate_;
-    chainFocus({firstField_, secondField, salePrice_, period_});
+    chainFocus({firstField_, secondField, salePrice_, period()});
 
     connect(runButton(), &QPushButton::clicked, this, &DiscountPage::run);
     connect(clearButton(), &QPushButton::clicked, this, &DiscountPage::clearAll);
@@ -71,11 +67,6 @@ DiscountPage::DiscountPage(Services& services, const DiscountPageLook& look, Dis
 QWidget* DiscountPage::firstField() const
 {
     return firstField_;
-}
-
-void DiscountPage::setPeriod(const QString& text)
-{
-    period_->putText(text);
 }
 
 void DiscountPage::placeInputs(const DiscountPageLook& look)
@@ -90,20 +81,10 @@ void DiscountPage::placeInputs(const DiscountPageLook& look)
     salePrice_ = makeFieldRow(
         {page, pageColumns, saleY, {"売却価格", 975}, yen, colours::onBlueOrOlive, tips::sale},
         {look.salePriceName, look.salePriceLength, tips::sale});
-    const PeriodRow period = makePeriodRow(page, {
-                                                     .y = periodY,
-                                                     .caption = look.periodCaption,
-                                                     .unit = look.periodUnit,
-                                                     .tooltip = tips::periodField,
-                                                     .fieldName = look.periodName,
-                                                     .fieldTooltip = look.periodTip,
-                                                     .importName = look.importName,
-                                                     .importTooltip = look.importTip,
-                                                     .clearName = look.clearPeriodName,
-                                                     .clearTooltip = look.clearPeriodTip,
-                                                 });
-    period_ = period.field;
-    connect(period.importButton, &QPushButton::clicked, this, &DiscountPage::importPressed);
+    PeriodRowLook periodRow = look.period;
+    periodRow.y = periodY;
+    periodRow.tooltip = tips::periodField;
+    placePeriodRow(periodRow);
 }
 
 void DiscountPage::placeTaxRows(const DiscountPageLook& look)
@@ -148,7 +129,7 @@ void DiscountPage::run()
         .purchasePrice = purchasePrice_->calculationText(),
         .taxRate = taxRate_->calculationText(),
         .salePrice = salePrice_->calculationText(),
-        .period = period_->calculationText(),
+        .period = period()->calculationText(),
     });
     if (!results) {
         services().beep();
@@ -162,7 +143,7 @@ void DiscountPage::clearAll()
 {
     purchasePrice_->putText({});
     salePrice_->putText({});
-    period_->putText({});
+    period()->putText({});
     yield_->clear();
     taxRate_->putText({});
     afterTaxPrice_->clear();

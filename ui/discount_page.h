@@ -1,7 +1,8 @@
 #pragma once
 
 #include "rules/bond_pages.h"
-#include "ui/page_frame.h"
+#include "ui/bond_yield_page.h"
+#include "ui/period_row.h"
 #include "ui/twips.h"
 
 #include <QString>
@@ -28,15 +29,9 @@ struct DiscountPageLook {
     const char* afterTaxPriceName; // "zeibikigo1"
     const char* salePriceName;     // "txtMoneyuri1"
     int salePriceLength;           // the sale price field's typing limit
-    const char* periodName;        // "zanzonkikan1"
-    const char* yieldName;         // "rimawari1"
-    const char* importName;        // "取込" beside the period
-    const char* clearPeriodName;
-    QString periodCaption; // "日数"
-    QString periodUnit;    // "日"
-    QString periodTip; // of the period field; its caption, unit and strip have tips::periodField
-    QString importTip;
-    QString clearPeriodTip;
+    // The period row; the page gives it its place and its strip's tooltip.
+    PeriodRowLook period;
+    const char* yieldName; // "rimawari1"
     QString yieldTip;
     // A thin outline at the page's corner, which the input panel hides but for
     // its parts in the margin above and left of the panel.
@@ -49,18 +44,11 @@ enum class TabStart { purchasePrice, taxRate };
 // The layout and commands that the two discount-bond pages share: the purchase,
 // tax-rate and after-tax rows in an inset box, the sale and period rows below,
 // the yield in the result panel.
-class DiscountPage : public PageFrame {
+class DiscountPage : public BondYieldPage {
     Q_OBJECT
 
 public:
-    // Puts the text into the remaining-period field, as typed.
-    void setPeriod(const QString& text);
-
     QWidget* firstField() const override;
-
-signals:
-    // "取込" beside the period was pressed.
-    void importPressed();
 
 protected:
     DiscountPage(Services& services, const DiscountPageLook& look, DiscountRun run, TabStart start,
@@ -79,7 +67,6 @@ private:
     NumericField* taxRate_;
     ResultLabel* afterTaxPrice_;
     NumericField* salePrice_;
-    NumericField* period_;
     ResultLabel* yield_;
     NumericField* firstField_;
 };

@@ -1,6 +1,7 @@
 #include "ui/main_window.h"
 
 #include "ui/about/about_box.h"
+#include "ui/bond_yield_page.h"
 #include "ui/coupon_page.h"
 #include "ui/long_discount_page.h"
 #include "ui/page_focus.h"
@@ -92,9 +93,9 @@ template <class Page> Page* MainWindow::addPage(const QString& caption, Page* pa
     return page;
 }
 
-template <class Page> void MainWindow::takePeriods(Page* page, BondPage kind)
+void MainWindow::takePeriods(BondYieldPage* page, BondPage kind)
 {
-    connect(page, &Page::importPressed, this, [this, page, kind] {
+    connect(page, &BondYieldPage::importPressed, this, [this, page, kind] {
         if (const auto period = importedPeriod(kind, remainingPeriod_->shownResults()))
             page->setPeriod(QString::fromStdString(*period));
         else

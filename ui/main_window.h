@@ -12,6 +12,7 @@ class QAction;
 namespace kalmoren::ui {
 
 class AboutBox;
+class BondYieldPage;
 class PageFocus;
 class PageFrame;
 class RemainingPeriodPage;
@@ -48,7 +49,7 @@ private:
     template <class Page> Page* addPage(const QString& caption, Page* page);
     // The bond page's "取込" takes its period from the remaining-period page,
     // whose emptied results may empty the page's period too.
-    template <class Page> void takePeriods(Page* page, BondPage kind);
+    void takePeriods(BondYieldPage* page, BondPage kind);
     void openAboutBox();
     void addKeys();
     // The page `step` tabs on from the one in front, round the row.

@@ -59,8 +59,7 @@ QValidator::State EditValidator::validate(QString& text, int&) const
     return text.size() <= limit_ && isFieldText(inserted) ? Acceptable : Invalid;
 }
 
-NumericField::NumericField(int limit, QWidget* parent)
-    : QLineEdit(parent), limit_(limit), validator_(limit)
+NumericField::NumericField(int limit, QWidget* parent) : QLineEdit(parent), validator_(limit)
 {
     // No QLineEdit::setMaxLength: it would cut a long paste to fit instead of
     // refusing it, and cut the program's own texts too. The validator holds
@@ -87,7 +86,8 @@ void NumericField::acceptText(const QString& text)
 std::size_t NumericField::room() const
 {
     // An imported text may already be longer than the limit.
-    return std::size_t(std::max<qsizetype>(0, limit_ - (text().size() - selectedText().size())));
+    return std::size_t(
+        std::max<qsizetype>(0, validator_.limit() - (text().size() - selectedText().size())));
 }
 
 std::optional<QString> NumericField::pasteOf(QClipboard::Mode mode) const

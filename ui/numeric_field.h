@@ -21,6 +21,9 @@ class EditValidator final : public QValidator {
 public:
     explicit EditValidator(int limit) : limit_(limit) {}
 
+    // The most characters a user's edit may leave in the field.
+    int limit() const { return limit_; }
+
     // The field's text as the last accepted change left it.
     void setTextBefore(const QString& text) { before_ = text; }
 
@@ -71,7 +74,6 @@ private:
     // Pastes what the clipboard holds, if the paste rule lets it in.
     void pasteFrom(QClipboard::Mode mode);
 
-    int limit_;
     EditValidator validator_;
 };
 

@@ -1,5 +1,7 @@
 #include "ui/page_rows.h"
 
+#include "ui/controls.h"
+
 namespace kalmoren::ui {
 
 namespace {

@@ -1,8 +1,5 @@
 #pragma once
 
-#include "ui/controls.h"
-#include "ui/twips.h"
-
 #include <QColor>
 #include <QString>
 
@@ -31,6 +28,10 @@ struct RowLabel {
     QString text;
     int width;
 };
+
+// The units of prices and rates on the bond pages.
+inline const RowLabel yen{"円", 375};
+inline const RowLabel percent{"％", 375};
 
 // A caption that stands apart from its row: on another widget (the page, left
 // of an inset box) or at another height. `y` is the caption's own top.

@@ -1,5 +1,6 @@
 #include "ui/period_row.h"
 
+#include "ui/controls.h"
 #include "ui/numeric_field.h"
 #include "ui/page_rows.h"
 #include "ui/page_style.h"

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "ui/twips.h"
-
 #include <QString>
 
 class QPushButton;
@@ -11,12 +9,14 @@ namespace kalmoren::ui {
 
 class NumericField;
 
-// What sets one bond page's period row apart from another's.
+// What sets one bond page's period row apart from another's. The discount
+// pages share the row's place and the strip's tooltip, so their looks leave
+// those two out and the page fills them in.
 struct PeriodRowLook {
-    int y;           // page twips: the top of the field
-    QString caption; // "残存期間", "日数"
-    QString unit;    // "年", "日"
-    QString tooltip; // of the pink strip, the caption and the unit
+    int y = 0;            // page twips: the top of the field
+    QString caption;      // "残存期間", "日数"
+    QString unit;         // "年", "日"
+    QString tooltip = {}; // of the pink strip, the caption and the unit
     const char* fieldName;
     QString fieldTooltip;
     const char* importName;

@@ -1,6 +1,5 @@
 #include "ui/remaining_period_page.h"
 
-#include "ui/controls.h"
 #include "ui/page_rows.h"
 #include "ui/page_style.h"
 #include "ui/panels.h"
@@ -86,23 +85,21 @@ void RemainingPeriodPage::placeResults()
     makePanel(page, {360, 4320, 5655, 615}, colours::periodStrip, periodTip);
 
     // Captions and units are black on the pink strips, red elsewhere.
-    const auto row = [page](Columns columns, int y, RowLabel caption, RowLabel unit,
-                            const QColor& colour, const QString& tooltip) {
-        return Row{page, columns, y, caption, unit, colour, tooltip};
-    };
     const QColor black = colours::onPink;
     const QColor red = colours::onBlueOrOlive;
-    days_ = makeResultRow(row(pageColumns, 1800, {"日数", 735}, dayUnit, black, daysTip), "nisuu");
+    days_ =
+        makeResultRow({page, pageColumns, 1800, {"日数", 735}, dayUnit, black, daysTip}, "nisuu");
     wholeYears_ =
-        makeResultRow(row(pageColumns, 2400, {"年数", 855}, yearUnit, red, yearsTip), "nensuu");
+        makeResultRow({page, pageColumns, 2400, {"年数", 855}, yearUnit, red, yearsTip}, "nensuu");
     // Its caption stands left of the inset box, 120 above the top of its result.
-    Row daysLeft = row(insetColumns, 3000, {"残り日数", 975}, dayUnit, red, daysLeftTip);
+    Row daysLeft{page, insetColumns, 3000, {"残り日数", 975}, dayUnit, red, daysLeftTip};
     daysLeft.captionPlace = CaptionPlace{page, pageColumns.caption, 2880};
     daysLeft_ = makeResultRow(daysLeft, "nokorinisuu");
     fractionOfYear_ = makeResultRow(
-        row(insetColumns, 3600, {"年に変換", 975}, yearUnit, red, fractionTip), "zanzon");
-    remainingYears_ = makeResultRow(
-        row(pageColumns, 4440, {"残存期間", 975}, yearUnit, black, periodTip), "zanzonkikanText");
+        {page, insetColumns, 3600, {"年に変換", 975}, yearUnit, red, fractionTip}, "zanzon");
+    remainingYears_ =
+        makeResultRow({page, pageColumns, 4440, {"残存期間", 975}, yearUnit, black, periodTip},
+                      "zanzonkikanText");
 }
 
 QWidget* RemainingPeriodPage::firstField() const

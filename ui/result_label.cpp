@@ -2,6 +2,7 @@
 
 #include "ui/accessible_interface.h"
 #include "ui/controls.h"
+#include "ui/page_style.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -77,10 +78,10 @@ private:
 
 } // namespace
 
-ResultLabel::ResultLabel(double points, QWidget* parent) : QLabel(parent), points_(points)
+ResultLabel::ResultLabel(QWidget* parent) : QLabel(parent)
 {
     useAccessibleInterface<ResultLabel, ResultAccessible>();
-    setFont(fontOfSize(points));
+    setFont(fontOfSize(points::entry));
 }
 
 void ResultLabel::setResult(const QString& text)
@@ -94,11 +95,11 @@ double ResultLabel::fittingPoints(const QString& text) const
     // A framed label keeps half an "x" clear of the frame at the side its
     // text is aligned to, in the font it draws with.
     const int inside = contentsRect().width() - 2 * margin();
-    for (double points = points_; points > smallestPoints; points -= step) {
-        const QFont font = fontOfSize(points);
+    for (double size = points::entry; size > smallestPoints; size -= step) {
+        const QFont font = fontOfSize(size);
         const int indent = QFontMetrics(font).horizontalAdvance(u'x') / 2;
         if (QFontMetricsF(font).horizontalAdvance(text) <= inside - indent)
-            return points;
+            return size;
     }
     return smallestPoints;
 }

@@ -14,8 +14,8 @@ class ResultLabel final : public QLabel {
     Q_OBJECT
 
 public:
-    // Empty; results are drawn in the type size given where they fit.
-    ResultLabel(double points, QWidget* parent);
+    // Empty; results are drawn in the entry fields' type size where they fit.
+    explicit ResultLabel(QWidget* parent);
 
     // Shows the result in the label's type size, or in the largest smaller
     // one, in quarter points, in which the whole text fits; never below a
@@ -38,8 +38,6 @@ private:
     // font and colours.
     void copySelection();
     void selectAll();
-
-    double points_;
 };
 
 } // namespace kalmoren::ui

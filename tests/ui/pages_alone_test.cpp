@@ -1,6 +1,7 @@
 // Each page is built and driven on its own, with no window and no other page:
 // what passes between pages goes through its signals and setPeriod only.
 #include "tests/support/fake_services.h"
+#include "tests/support/named_control.h"
 #include "ui/coupon_page.h"
 #include "ui/long_discount_page.h"
 #include "ui/remaining_period_page.h"
@@ -17,54 +18,40 @@
 
 using namespace kalmoren;
 using namespace kalmoren::ui;
+using test_support::namedControl;
 
 namespace {
-
-template <class T> T* child(QWidget& page, const char* name)
-{
-    T* control = page.findChild<T*>(name);
-    if (control == nullptr)
-        throw std::runtime_error(std::string("no control named ") + name);
-    return control;
-}
 
 TEST(PagesAlone, ABondPageSaysItsImportWasPressedAndTakesAPeriod)
 {
     test_support::FakeServices services;
-    const auto discountPeriod = [](PageFrame& page, const QString& text) {
-        static_cast<DiscountPage&>(page).setPeriod(text);
-    };
     const struct {
         const char* page;
-        std::function<PageFrame*()> make;
-        std::function<void(PageFrame&, const QString&)> setPeriod;
+        std::function<BondYieldPage*()> make;
         const char* import;
         const char* period;
         const char* clearPeriod;
     } cases[] = {
-        {"利付債", [&] { return new CouponPage(services); },
-         [](PageFrame& page, const QString& text) {
-             static_cast<CouponPage&>(page).setPeriod(text);
-         },
-         "Command17", "zanzonkikan", "Command18"},
-        {"一年以内割引債", [&] { return new ShortDiscountPage(services); }, discountPeriod,
-         "Command19", "zanzonkikan1", "Command20"},
-        {"一年超割引債", [&] { return new LongDiscountPage(services); }, discountPeriod,
-         "Command21", "zanzonkikan2", "Command22"},
+        {"利付債", [&] { return new CouponPage(services); }, "Command17", "zanzonkikan",
+         "Command18"},
+        {"一年以内割引債", [&] { return new ShortDiscountPage(services); }, "Command19",
+         "zanzonkikan1", "Command20"},
+        {"一年超割引債", [&] { return new LongDiscountPage(services); }, "Command21",
+         "zanzonkikan2", "Command22"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.page);
-        const std::unique_ptr<PageFrame> page(c.make());
-        QSignalSpy imports(page.get(), SIGNAL(importPressed()));
-        child<QPushButton>(*page, c.import)->click();
+        const std::unique_ptr<BondYieldPage> page(c.make());
+        QSignalSpy imports(page.get(), &BondYieldPage::importPressed);
+        namedControl<QPushButton>(*page, c.import)->click();
         EXPECT_EQ(imports.count(), 1);
-        EXPECT_EQ(child<QLineEdit>(*page, c.period)->text(), "")
+        EXPECT_EQ(namedControl<QLineEdit>(*page, c.period)->text(), "")
             << "the page imports nothing itself";
 
-        c.setPeriod(*page, "4.9972602");
-        EXPECT_EQ(child<QLineEdit>(*page, c.period)->text(), "4.9972602");
-        child<QPushButton>(*page, c.clearPeriod)->click();
-        EXPECT_EQ(child<QLineEdit>(*page, c.period)->text(), "");
+        page->setPeriod("4.9972602");
+        EXPECT_EQ(namedControl<QLineEdit>(*page, c.period)->text(), "4.9972602");
+        namedControl<QPushButton>(*page, c.clearPeriod)->click();
+        EXPECT_EQ(namedControl<QLineEdit>(*page, c.period)->text(), "");
         EXPECT_EQ(services.beeps, 0);
     }
 }
@@ -75,15 +62,15 @@ TEST(PagesAlone, TheRemainingPeriodPageOffersItsResultsAndSaysWhenTheyAreEmptied
     RemainingPeriodPage page(services);
     QSignalSpy emptied(&page, &RemainingPeriodPage::resultsEmptied);
 
-    child<QPushButton>(page, "Command4")->click(); // 本日 as the start: 令和 6 5 17
-    child<QPushButton>(page, "Command6")->click(); // and as the end
-    child<QPushButton>(page, "Command1")->click(); // equal dates: a run, results of 0
+    namedControl<QPushButton>(page, "Command4")->click(); // 本日 as the start: 令和 6 5 17
+    namedControl<QPushButton>(page, "Command6")->click(); // and as the end
+    namedControl<QPushButton>(page, "Command1")->click(); // equal dates: a run, results of 0
     EXPECT_EQ(emptied.count(), 1) << "a run empties the results first";
     const PeriodResults shown = page.shownResults();
     EXPECT_EQ(shown.days, "0");
     EXPECT_EQ(shown.remainingYears, "0.0");
 
-    child<QPushButton>(page, "Command2")->click(); // 消去
+    namedControl<QPushButton>(page, "Command2")->click(); // 消去
     EXPECT_EQ(emptied.count(), 2);
     EXPECT_EQ(page.shownResults(), PeriodResults{});
 }
