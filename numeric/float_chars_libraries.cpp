@@ -74,6 +74,15 @@ std::from_chars_result hexFromChars(const char* first, const char* last, double&
     return {digits + used, std::errc()};
 }
 
+// The whole text into [first, last), or value_too_large, as to_chars reports a
+// buffer too small for it.
+std::to_chars_result copied(std::string_view text, char* first, char* last)
+{
+    if (text.size() > std::size_t(last - first))
+        return {last, std::errc::value_too_large};
+    return {std::copy(text.begin(), text.end(), first), std::errc()};
+}
+
 } // namespace
 
 std::from_chars_result fromChars(const char* first, const char* last, double& value,
@@ -92,12 +101,8 @@ std::from_chars_result fromChars(const char* first, const char* last, double& va
 
 std::to_chars_result toHexChars(char* first, char* last, double value)
 {
-    if (!std::isfinite(value)) {
-        const auto written = fmt::format_to_n(first, std::size_t(last - first), "{}", value);
-        if (written.size > std::size_t(last - first))
-            return {last, std::errc::value_too_large};
-        return {written.out, std::errc()};
-    }
+    if (!std::isfinite(value))
+        return copied(fmt::format("{}", value), first, last);
     // The C library on this target writes a subnormal normalised
     // ("1.2688b70e62bp-1030"); the standard's form keeps it at the smallest
     // normal exponent with a leading 0 ("0.012688b70e62bp-1022"). Both are the
@@ -124,18 +129,12 @@ std::to_chars_result toHexChars(char* first, char* last, double value)
         text += "." + std::string(fractionDigits);
     text += exponent < 0 ? "p-" : "p+";
     text += std::to_string(std::abs(exponent));
-    if (text.size() > std::size_t(last - first))
-        return {last, std::errc::value_too_large};
-    return {std::copy(text.begin(), text.end(), first), std::errc()};
+    return copied(text, first, last);
 }
 
 std::to_chars_result toScientificChars(char* first, char* last, double value, int precision)
 {
-    const auto written =
-        fmt::format_to_n(first, std::size_t(last - first), "{:.{}e}", value, precision);
-    if (written.size > std::size_t(last - first))
-        return {last, std::errc::value_too_large};
-    return {written.out, std::errc()};
+    return copied(fmt::format("{:.{}e}", value, precision), first, last);
 }
 
 } // namespace kalmoren

@@ -62,21 +62,23 @@ build_targets() {
     cmake --build "$ROOT/$dir" --target "${targets[@]}"
 }
 
-# build_web [cmake options...]: the core, its tests and timings as WebAssembly
-# into build-web (cmake/WebAssembly.cmake). emcmake is not used: it gives the
+# How build-web is configured, written once: two different configurations of
+# one folder would rebuild it at every switch. emcmake is not used: it gives the
 # tests a node option that Node.js 20 refuses; the toolchain file finds node.
+WEB_CMAKE_OPTIONS=(-DCMAKE_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
+    -DCMAKE_BUILD_TYPE=Release)
+
+# build_web [cmake options...]: the core and its tests as WebAssembly into
+# build-web (cmake/WebAssembly.cmake).
 build_web() {
-    build_in build-web -DCMAKE_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake \
-        -DCMAKE_BUILD_TYPE=Release -DKALMOREN_BUILD_TESTS=ON -DKALMOREN_BUILD_BENCH=ON "$@"
+    build_in build-web "${WEB_CMAKE_OPTIONS[@]}" -DKALMOREN_BUILD_TESTS=ON "$@"
 }
 
 # build_web_page: the browser page alone into build-web/site, as scripts/web
 # serves it. A build-web that scripts/test has set up keeps its tests; a new
 # one is made without them, which would need GoogleTest's sources.
 build_web_page() {
-    build_targets build-web kalmoren_page -- \
-        -DCMAKE_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake \
-        -DCMAKE_BUILD_TYPE=Release
+    build_targets build-web kalmoren_page -- "${WEB_CMAKE_OPTIONS[@]}"
 }
 
 # ensure_npm: Debian's npm, unless an npm is there already (Node.js from

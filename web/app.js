@@ -62,11 +62,9 @@ Kalmoren.start = async (release) => {
 
   // The date lists' entries; each shows "----".
   const entries = rules.dateListEntries();
-  const listEntries = [entries.era, entries.eraYear, entries.month, entries.day];
   for (const strip of [remaining.start, remaining.end]) {
-    strip.lists.forEach((list, part) => {
-      for (const entry of listEntries[part]) list.add(new Option(entry, entry));
-    });
+    for (const [part, list] of Object.entries(strip.lists))
+      for (const entry of entries[part]) list.add(new Option(entry, entry));
   }
 
   for (const page of [coupon, shortDiscount, longDiscount])
@@ -120,22 +118,18 @@ Kalmoren.start = async (release) => {
       if (rules.emptiedWithPeriodResults(which)) fields.putText(page.period, "");
     remainingYears.value = "";
   };
-  const dateOf = (strip) => {
-    const [era, eraYear, month, day] = strip.lists.map((list) => list.value);
-    return { era, eraYear, month, day };
-  };
   const showDate = (strip, date) => {
-    const parts = [date.era, date.eraYear, date.month, date.day];
-    strip.lists.forEach((list, part) => {
-      list.value = parts[part];
-    });
+    for (const [part, list] of Object.entries(strip.lists)) list.value = date[part];
   };
-  const clearDate = (strip) => strip.lists.forEach((list) => {
-    list.selectedIndex = 0;
-  });
+  const clearDate = (strip) => {
+    for (const list of Object.values(strip.lists)) list.selectedIndex = 0;
+  };
   remaining.runCommand = () => {
     emptyResults();
-    const answer = rules.runRemainingPeriodPage({ start: dateOf(remaining.start), end: dateOf(remaining.end) });
+    const answer = rules.runRemainingPeriodPage({
+      start: textsOf(remaining.start.lists),
+      end: textsOf(remaining.end.lists),
+    });
     if (answer === null) services.beep();
     else show(remaining.results, answer);
   };
@@ -178,7 +172,7 @@ Kalmoren.start = async (release) => {
     }
   }
 
-  Kalmoren.pageKeys(main, services);
+  Kalmoren.pageKeys(main);
   Kalmoren.about.attach(main, release);
   // From here on a run answers at once; the timings in bench/ read the mark.
   performance.mark("kalmoren-ready");

@@ -7,18 +7,18 @@ window.Kalmoren = window.Kalmoren || {};
 Kalmoren.fields = (() => {
   // The field as the module sees it: the text around the selection, which an
   // edit replaces, and the field's typing limit.
-  function fieldBeforeEdit(field, selectionStart = field.selectionStart, selectionEnd = field.selectionEnd) {
+  function fieldBeforeEdit(field) {
     return {
-      before: field.value.slice(0, selectionStart),
-      after: field.value.slice(selectionEnd),
+      before: field.value.slice(0, field.selectionStart),
+      after: field.value.slice(field.selectionEnd),
       maxLength: Number(field.dataset.maxLength),
     };
   }
 
-  function putEdit(field, edit) {
-    if (edit === null) return;
-    field.value = edit.text;
-    field.setSelectionRange(edit.caret, edit.caret);
+  // What the module took goes in place of the selection, the caret after it,
+  // as typed text would; null leaves the field as it is.
+  function putTaken(field, taken) {
+    if (taken !== null) field.setRangeText(taken, field.selectionStart, field.selectionEnd, "end");
   }
 
   // The program's own texts (clears, imports) go in whole, character for
@@ -44,7 +44,7 @@ Kalmoren.fields = (() => {
       switch (event.inputType) {
         case "insertText":
           event.preventDefault();
-          putEdit(field, rules.typeIntoField(fieldBeforeEdit(field), event.data ?? ""));
+          putTaken(field, rules.typeIntoField(fieldBeforeEdit(field), event.data ?? ""));
           return;
         case "insertCompositionText": // the input method's text before its commit
         case "deleteByCut": // "切り取り" from the context menu
@@ -66,7 +66,7 @@ Kalmoren.fields = (() => {
     field.addEventListener("paste", (event) => {
       event.preventDefault();
       const pasted = event.clipboardData ? event.clipboardData.getData("text/plain") : "";
-      putEdit(field, rules.pasteIntoField(fieldBeforeEdit(field), pasted));
+      putTaken(field, rules.pasteIntoField(fieldBeforeEdit(field), pasted));
     });
     field.addEventListener("drop", (event) => event.preventDefault());
 
@@ -82,7 +82,7 @@ Kalmoren.fields = (() => {
       beforeComposition = null;
       field.value = text;
       field.setSelectionRange(start, end);
-      putEdit(field, rules.typeIntoField(fieldBeforeEdit(field, start, end), event.data ?? ""));
+      putTaken(field, rules.typeIntoField(fieldBeforeEdit(field), event.data ?? ""));
     });
   }
 

@@ -126,7 +126,7 @@ Kalmoren.layout = (() => {
 
   // A picture from the page's templates (the program's SVG assets).
   function picture(parent, at, templateId, name) {
-    const element = make("div", parent, { classes: ["picture"], at });
+    const element = make("div", parent, { at });
     element.append(document.getElementById(templateId).content.cloneNode(true));
     const svg = element.querySelector("svg");
     svg.setAttribute("width", "100%");

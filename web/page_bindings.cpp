@@ -29,6 +29,15 @@ template <typename T> val orNull(const std::optional<T>& answer)
     return answer ? val(*answer) : val::null();
 }
 
+// A rule with an optional answer, bound as it stands: embind in this
+// toolchain cannot pass a std::optional to JavaScript, so the answer goes
+// through orNull.
+template <auto rule> struct NullWhenEmpty;
+template <typename T, typename... Args, std::optional<T> (*rule)(Args...)>
+struct NullWhenEmpty<rule> {
+    static val answer(Args... args) { return orNull(rule(args...)); }
+};
+
 val textsOf(const std::vector<std::string>& texts)
 {
     val array = val::array();
@@ -58,17 +67,12 @@ val todayForLists(int year, unsigned month, unsigned day)
 
 // An entry field as an edit finds it: the text before and after the
 // selection, which the edit replaces (at a plain caret there is none), and
-// how many characters the field takes from typing or a paste.
+// how many characters the field takes from typing or a paste. The page puts
+// the text taken in place of the selection itself.
 struct FieldBeforeEdit {
     std::string before;
     std::string after;
     int maxLength = 0;
-};
-
-// The field's text after an edit, and where its caret stands then.
-struct FieldAfterEdit {
-    std::string text;
-    int caret = 0; // in UTF-16 units, as the browser counts
 };
 
 std::size_t characterCount(std::string_view utf8)
@@ -76,18 +80,6 @@ std::size_t characterCount(std::string_view utf8)
     return std::size_t(std::count_if(utf8.begin(), utf8.end(), [](char c) {
         return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
     }));
-}
-
-// UTF-16 units: a character beyond the basic plane takes two.
-int utf16Length(std::string_view utf8)
-{
-    int units = 0;
-    for (const char c : utf8) {
-        const auto byte = static_cast<unsigned char>(c);
-        if ((byte & 0xC0) != 0x80)
-            units += byte >= 0xF0 ? 2 : 1;
-    }
-    return units;
 }
 
 // An imported text may already be longer than the field's limit.
@@ -98,49 +90,18 @@ std::size_t roomIn(const FieldBeforeEdit& field)
     return kept < limit ? limit - kept : 0;
 }
 
-val edited(const FieldBeforeEdit& field, const std::string& inserted)
-{
-    return val(FieldAfterEdit{.text = field.before + inserted + field.after,
-                              .caret = utf16Length(field.before) + utf16Length(inserted)});
-}
-
-// A key's text or an input method's commit; null when none of it goes in.
+// What of a key's text or an input method's commit goes in; null when none
+// of it does.
 val typeIntoField(const FieldBeforeEdit& field, const std::string& typed)
 {
     const std::string taken = typedText(typed, roomIn(field));
-    return taken.empty() ? val::null() : edited(field, taken);
+    return taken.empty() ? val::null() : val(taken);
 }
 
-// A paste, from any source; null when it is refused.
+// A paste, from any source, as it goes in; null when it is refused.
 val pasteIntoField(const FieldBeforeEdit& field, const std::string& pasted)
 {
-    const std::optional<std::string> taken = pastedText(pasted, roomIn(field));
-    return taken ? edited(field, *taken) : val::null();
-}
-
-val couponRun(const CouponFields& fields)
-{
-    return orNull(runCouponPage(fields));
-}
-
-val shortDiscountRun(const DiscountFields& fields)
-{
-    return orNull(runShortDiscountPage(fields));
-}
-
-val longDiscountRun(const DiscountFields& fields)
-{
-    return orNull(runLongDiscountPage(fields));
-}
-
-val remainingPeriodRun(const PeriodDates& dates)
-{
-    return orNull(runRemainingPeriodPage(dates));
-}
-
-val periodToImport(BondPage page, const PeriodResults& shown)
-{
-    return orNull(importedPeriod(page, shown));
+    return orNull(pastedText(pasted, roomIn(field)));
 }
 
 } // namespace
@@ -191,15 +152,12 @@ EMSCRIPTEN_BINDINGS(kalmoren_page)
         .field("before", &FieldBeforeEdit::before)
         .field("after", &FieldBeforeEdit::after)
         .field("maxLength", &FieldBeforeEdit::maxLength);
-    value_object<FieldAfterEdit>("FieldAfterEdit")
-        .field("text", &FieldAfterEdit::text)
-        .field("caret", &FieldAfterEdit::caret);
 
-    function("runCouponPage", &couponRun);
-    function("runShortDiscountPage", &shortDiscountRun);
-    function("runLongDiscountPage", &longDiscountRun);
-    function("runRemainingPeriodPage", &remainingPeriodRun);
-    function("importedPeriod", &periodToImport);
+    function("runCouponPage", &NullWhenEmpty<runCouponPage>::answer);
+    function("runShortDiscountPage", &NullWhenEmpty<runShortDiscountPage>::answer);
+    function("runLongDiscountPage", &NullWhenEmpty<runLongDiscountPage>::answer);
+    function("runRemainingPeriodPage", &NullWhenEmpty<runRemainingPeriodPage>::answer);
+    function("importedPeriod", &NullWhenEmpty<importedPeriod>::answer);
     function("emptiedWithPeriodResults", &emptiedWithPeriodResults);
     function("dateListEntries", &dateListEntries);
     function("todayInEraForm", &todayForLists);

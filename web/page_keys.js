@@ -8,8 +8,11 @@
 // tab, as in any tab row.
 window.Kalmoren = window.Kalmoren || {};
 
-Kalmoren.pageKeys = (main, services) => {
+Kalmoren.pageKeys = (main) => {
   const pages = main.pages;
+  // A page's entry controls, its fields or date lists, in the order Tab takes
+  // them, which is their order on the page.
+  const entries = "input, select";
   let front = 0;
   const lastFocused = pages.map(() => null);
 
@@ -22,14 +25,14 @@ Kalmoren.pageKeys = (main, services) => {
       page.tab.tabIndex = selected ? 0 : -1;
     });
     const page = pages[front];
-    if (focusField) (lastFocused[front] || page.focusOrder[0]).focus();
+    if (focusField) (lastFocused[front] || page.container.querySelector(entries)).focus();
     else page.tab.focus();
   }
 
   pages.forEach((page, index) => {
     page.tab.addEventListener("click", () => bringToFront(index, { focusField: true }));
     page.container.addEventListener("focusin", (event) => {
-      if (page.focusOrder.includes(event.target)) lastFocused[index] = event.target;
+      if (event.target.matches(entries)) lastFocused[index] = event.target;
     });
   });
 
@@ -59,8 +62,4 @@ Kalmoren.pageKeys = (main, services) => {
   });
 
   bringToFront(0, { focusField: true });
-  return {
-    front: () => front,
-    bringToFront,
-  };
 };

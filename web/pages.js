@@ -28,7 +28,7 @@ Kalmoren.pages = (() => {
   // column in its red outline and, on the bond pages, the title picture.
   function pageFrame(tabControl, look) {
     const container = L.make("div", tabControl, {
-      classes: ["sunken", "page"],
+      classes: ["sunken"],
       at: [120, 390, 8745, 5220],
       name: look.containerName,
     });
@@ -106,7 +106,6 @@ Kalmoren.pages = (() => {
       period: years,
       importPeriod,
       clearPeriod,
-      focusOrder: [couponRate, purchasePrice, salePrice, years, taxRate],
     };
   }
 
@@ -145,7 +144,8 @@ Kalmoren.pages = (() => {
     boxLabel(5040, 1680, 375, "円", tips.afterTax);
     const afterTaxPrice = L.result(box, look.afterTaxPriceName, ...inBox(2880, 1680),
       { caption: "税引後", unit: "円" }, tips.afterTax);
-    // Tab follows the order of the fields on the page.
+    // Tab, and the focus a page gets when it comes to the front, follow the
+    // order of the fields on the page.
     if (look.taxRateFirst) box.insertBefore(taxRate, purchasePrice);
 
     L.rowLabel(page, 480, 2640, 975, "売却価格", false, tips.sale);
@@ -179,9 +179,6 @@ Kalmoren.pages = (() => {
       period,
       importPeriod,
       clearPeriod,
-      focusOrder: look.taxRateFirst
-        ? [taxRate, purchasePrice, salePrice, period]
-        : [purchasePrice, taxRate, salePrice, period],
     };
   }
 
@@ -250,13 +247,15 @@ Kalmoren.pages = (() => {
     L.panel(page, [120, top + 120, 8415, 615], "input-panel", look.tip);
     L.rowLabel(page, 480, top + 240, 1215, look.caption, false, look.tip);
     const words = (unit) => ({ caption: look.caption, unit });
-    const [era, eraYear, month, day] = look.listNames;
-    const lists = [
-      L.dateList(page, era, [1800, top + 240, 975, 405], words("元号"), look.tip),
-      L.dateList(page, eraYear, [2880, top + 240, 855, 405], words("年"), look.tip),
-      L.dateList(page, month, [4200, top + 240, 855, 405], words("月"), look.tip),
-      L.dateList(page, day, [5520, top + 240, 855, 405], words("日"), look.dayTip),
-    ];
+    const [eraId, eraYearId, monthId, dayId] = look.listNames;
+    // Keyed by the parts of a date as the module names them, so that a date
+    // goes into the lists and comes out of them part by part.
+    const lists = {
+      era: L.dateList(page, eraId, [1800, top + 240, 975, 405], words("元号"), look.tip),
+      eraYear: L.dateList(page, eraYearId, [2880, top + 240, 855, 405], words("年"), look.tip),
+      month: L.dateList(page, monthId, [4200, top + 240, 855, 405], words("月"), look.tip),
+      day: L.dateList(page, dayId, [5520, top + 240, 855, 405], words("日"), look.dayTip),
+    };
     L.caption(page, [3840, top + 360, 255, 375], "年", false, look.tip);
     L.caption(page, [5160, top + 360, 255, 375], "月", false, look.tip);
     L.caption(page, [6480, top + 360, 375, look.dayUnitHeight], "日", false, look.tip);
@@ -337,7 +336,6 @@ Kalmoren.pages = (() => {
       start,
       end,
       results: { days, wholeYears, daysLeft, fractionOfYear, remainingYears },
-      focusOrder: [...start.lists, ...end.lists],
     };
   }
 

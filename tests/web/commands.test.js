@@ -3,20 +3,14 @@
 // and the About box.
 const assert = require("node:assert/strict");
 const { describe, it } = require("node:test");
-const { suiteBrowser, openPage, showPage, retype, shown, shownAll, chooseDate } = require("./support/page");
-
-const start = ["Combo1", "Combo2", "Combo3", "Combo4"];
-const end = ["Combo5", "Combo6", "Combo7", "Combo8"];
-const periodResults = ["nisuu", "nensuu", "nokorinisuu", "zanzon", "zanzonkikanText"];
-
-async function typeAll(page, texts) {
-  for (const [id, text] of Object.entries(texts)) await retype(page, id, text);
-}
+const {
+  suiteBrowser, openPage, showPage, retype, retypeAll, shown, shownAll, chooseDate, startLists, endLists, periodResults,
+} = require("./support/page");
 
 async function runPeriod(page, from, to) {
   await showPage(page, "残存期間");
-  await chooseDate(page, start, from);
-  await chooseDate(page, end, to);
+  await chooseDate(page, startLists, from);
+  await chooseDate(page, endLists, to);
   await page.click("#Command1");
 }
 
@@ -41,7 +35,7 @@ describe("page commands", () => {
       { tab: "利付債", run: "Command10", results: ["tiyokuri", "rimawari"] },
       { tab: "一年以内割引債", run: "Command12", results: ["zeibikigo1", "rimawari1"] },
       { tab: "一年超割引債", run: "Command15", results: ["zeibikigo2", "rimawari2"] },
-      { tab: "残存期間", run: "Command1", results: periodResults },
+      { tab: "残存期間", run: "Command1", results: Object.values(periodResults) },
     ];
     for (const [index, row] of rows.entries()) {
       await showPage(page, row.tab);
@@ -52,7 +46,7 @@ describe("page commands", () => {
 
     // After a run, an emptied coupon rate beeps and keeps the old results.
     await showPage(page, "利付債");
-    await typeAll(page, { txtRate: "2.0", txtMoneykai: "98.5", txtMoneyuri: "100", zanzonkikan: "5" });
+    await retypeAll(page, { txtRate: "2.0", txtMoneykai: "98.5", txtMoneyuri: "100", zanzonkikan: "5" });
     await page.click("#Command10");
     await retype(page, "txtRate", "");
     await page.click("#Command10");
@@ -61,7 +55,7 @@ describe("page commands", () => {
 
     // The after-tax price shows only after a run that passes every check.
     await showPage(page, "一年以内割引債");
-    await typeAll(page, { txtMoneykai1: "9850", zeikinRate1: "18", txtMoneyuri1: "10000" });
+    await retypeAll(page, { txtMoneykai1: "9850", zeikinRate1: "18", txtMoneyuri1: "10000" });
     await page.click("#Command12");
     assert.equal(await shown(page, "zeibikigo1"), "");
     assert.equal(await opened.beeps(), rows.length + 2);
@@ -130,8 +124,8 @@ describe("page commands", () => {
       await runPeriod(page, ["平成", "14", "3", "21"], ["平成", "19", "3", "20"]);
       await page.click("#Command2"); // "消去" of the column
       assert.deepEqual(await shownAll(page, Object.keys(periods)), kept);
-      for (const id of [...start, ...end]) assert.equal(await shown(page, id), "----", id);
-      for (const id of periodResults) assert.equal(await shown(page, id), "", id);
+      for (const id of [...startLists, ...endLists]) assert.equal(await shown(page, id), "----", id);
+      for (const id of Object.values(periodResults)) assert.equal(await shown(page, id), "", id);
     }));
 
   it("clears what each clear command names", withPage({}, async (page) => {
@@ -166,7 +160,7 @@ describe("page commands", () => {
     ];
     for (const row of rows) {
       await showPage(page, row.tab);
-      await typeAll(page, row.typed);
+      await retypeAll(page, row.typed);
       await page.click(`#${row.run}`);
       await page.click(`#${row.clearPeriod}`);
       const afterPeriodClear = { ...row.typed, [row.period]: "" };
@@ -178,12 +172,12 @@ describe("page commands", () => {
 
     await runPeriod(page, ["平成", "14", "3", "21"], ["平成", "19", "3", "20"]);
     await page.click("#Command5");
-    assert.deepEqual(await shownAll(page, [...start, ...end]), {
+    assert.deepEqual(await shownAll(page, [...startLists, ...endLists]), {
       Combo1: "----", Combo2: "----", Combo3: "----", Combo4: "----",
       Combo5: "平成", Combo6: "19", Combo7: "3", Combo8: "20",
     });
     await page.click("#Command7");
-    for (const id of end) assert.equal(await shown(page, id), "----", id);
+    for (const id of endLists) assert.equal(await shown(page, id), "----", id);
     assert.equal(await shown(page, "nisuu"), "1,825"); // the lists' clears leave the results
     assert.equal(await opened.beeps(), 0);
   }));
@@ -197,7 +191,8 @@ describe("page commands", () => {
       await showPage(page, "残存期間");
       await page.click("#Command4");
       await page.click("#Command6");
-      for (const lists of [start, end]) assert.deepEqual(await Promise.all(lists.map((id) => shown(page, id))), row.shows);
+      for (const lists of [startLists, endLists])
+        assert.deepEqual(await Promise.all(lists.map((id) => shown(page, id))), row.shows);
       assert.equal(await opened.beeps(), 0);
     }));
   }
@@ -205,14 +200,14 @@ describe("page commands", () => {
   it("beeps for a today the lists cannot show, and changes nothing",
     withPage({ today: new Date("2083-01-01T12:00:00") }, async (page) => {
       await showPage(page, "残存期間");
-      await chooseDate(page, start, ["平成", "14", "3", "21"]);
+      await chooseDate(page, startLists, ["平成", "14", "3", "21"]);
       await page.click("#Command4");
       assert.equal(await opened.beeps(), 1);
-      assert.deepEqual(await Promise.all(start.map((id) => shown(page, id))), ["平成", "14", "3", "21"]);
+      assert.deepEqual(await Promise.all(startLists.map((id) => shown(page, id))), ["平成", "14", "3", "21"]);
     }));
 
   it("runs the page in front by F9, beep included", withPage({}, async (page) => {
-    await typeAll(page, { txtRate: "2.0", txtMoneykai: "98.5", txtMoneyuri: "100", zanzonkikan: "5" });
+    await retypeAll(page, { txtRate: "2.0", txtMoneykai: "98.5", txtMoneyuri: "100", zanzonkikan: "5" });
     await page.keyboard.press("F9");
     assert.deepEqual(await shownAll(page, ["tiyokuri", "rimawari"]), { tiyokuri: "2.030", rimawari: "2.335" });
     await showPage(page, "一年超割引債");
@@ -275,7 +270,7 @@ describe("page commands", () => {
       ["利付債", ["txtRate", "txtMoneykai", "txtMoneyuri", "zanzonkikan", "zeikinRate"]],
       ["一年以内割引債", ["txtMoneykai1", "zeikinRate1", "txtMoneyuri1", "zanzonkikan1"]],
       ["一年超割引債", ["zeikinRate2", "txtMoneykai2", "txtMoneyuri2", "zanzonkikan2"]],
-      ["残存期間", [...start, ...end]],
+      ["残存期間", [...startLists, ...endLists]],
     ];
     for (const [tab, order] of orders) {
       await showPage(page, tab);

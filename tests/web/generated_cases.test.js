@@ -5,7 +5,9 @@
 const assert = require("node:assert/strict");
 const { execFileSync } = require("node:child_process");
 const { describe, it } = require("node:test");
-const { nativeRunner, suiteBrowser, showPage, retype, shownAll, chooseDate } = require("./support/page");
+const {
+  nativeRunner, suiteBrowser, showPage, retype, shownAll, chooseDate, startLists, endLists, periodResults,
+} = require("./support/page");
 
 const seed = Number(process.env.KALMOREN_WEB_SEED || 20240521);
 const casesPerPage = Number(process.env.KALMOREN_WEB_CASES || 20);
@@ -62,9 +64,9 @@ const bondPages = [
   },
 ];
 
-const dateLists = ["Combo1", "Combo2", "Combo3", "Combo4", "Combo5", "Combo6", "Combo7", "Combo8"];
 // The runner gives the whole years first; the page shows the days on top.
-const periodResults = ["nensuu", "nisuu", "nokorinisuu", "zanzon", "zanzonkikanText"];
+const { days, wholeYears, daysLeft, fractionOfYear, remainingYears } = periodResults;
+const runnerOrder = [wholeYears, days, daysLeft, fractionOfYear, remainingYears];
 
 function eraDate(next) {
   const era = next() < 0.05 ? "----" : pick(next, ["令和", "平成", "昭和", "大正", "明治"]);
@@ -94,7 +96,7 @@ describe("generated cases against the native runner", () => {
   for (const [index, bondPage] of bondPages.entries()) {
     it(`${bondPage.tab}: ${casesPerPage} typed cases`, async () => {
       const { opened } = suite;
-    const { page } = opened;
+      const { page } = opened;
       const next = random(seed + index);
       await showPage(page, bondPage.tab);
       const seen = [];
@@ -130,14 +132,14 @@ describe("generated cases against the native runner", () => {
     const seen = [];
     for (let n = 0; n < casesPerPage; n += 1) {
       const dates = [...eraDate(next), ...eraDate(next)];
-      await chooseDate(page, dateLists, dates);
+      await chooseDate(page, [...startLists, ...endLists], dates);
       const beepsBefore = await opened.beeps();
       await page.click("#Command1");
-      seen.push({ dates, beeps: (await opened.beeps()) - beepsBefore, shows: await shownAll(page, periodResults) });
+      seen.push({ dates, beeps: (await opened.beeps()) - beepsBefore, shows: await shownAll(page, runnerOrder) });
     }
     const answers = nativeAnswers(seen.map(({ dates }) => ({ fn: "remainingPeriod", args: dates })));
     seen.forEach(({ dates, ...shown }, n) => {
-      assert.deepEqual(shown, expected(answers[n], periodResults), dates.join(" "));
+      assert.deepEqual(shown, expected(answers[n], runnerOrder), dates.join(" "));
     });
   });
 });

@@ -4,7 +4,7 @@
 // link.
 const assert = require("node:assert/strict");
 const { describe, it } = require("node:test");
-const { suiteBrowser, openPage, showPage, retype, chooseDate } = require("./support/page");
+const { suiteBrowser, openPage, showPage, retypeAll, chooseDate, endLists } = require("./support/page");
 
 describe("network", () => {
   const suite = suiteBrowser({ server: true });
@@ -20,8 +20,7 @@ describe("network", () => {
         window.kalmorenTestViolations.push(event.blockedURI));
     });
 
-    for (const [id, text] of [["txtRate", "2.0"], ["txtMoneykai", "98.5"], ["txtMoneyuri", "100"], ["zanzonkikan", "5"]])
-      await retype(page, id, text);
+    await retypeAll(page, { txtRate: "2.0", txtMoneykai: "98.5", txtMoneyuri: "100", zanzonkikan: "5" });
     await page.keyboard.press("F9");
     await page.click("#Command9");
     for (const tab of ["一年以内割引債", "一年超割引債", "残存期間"]) {
@@ -29,7 +28,7 @@ describe("network", () => {
       await page.keyboard.press("F9"); // a rejected run: the beep
     }
     await page.click("#Command4");
-    await chooseDate(page, ["Combo5", "Combo6", "Combo7", "Combo8"], ["令和", "9", "3", "20"]);
+    await chooseDate(page, endLists, ["令和", "9", "3", "20"]);
     await page.click("#Command1");
     await page.click("#info");
     await page.hover("#Label1");

@@ -6,10 +6,9 @@ const assert = require("node:assert/strict");
 const fs = require("node:fs");
 const path = require("node:path");
 const { describe, it } = require("node:test");
-const { root, suiteBrowser, fileUrl, openPage, showPage, retype, shownAll, chooseDate } = require("./support/page");
-
-const start = ["Combo1", "Combo2", "Combo3", "Combo4"];
-const end = ["Combo5", "Combo6", "Combo7", "Combo8"];
+const {
+  root, suiteBrowser, fileUrl, openPage, showPage, retypeAll, shownAll, chooseDate, startLists, endLists,
+} = require("./support/page");
 
 const examples = [
   {
@@ -65,8 +64,8 @@ const examples = [
     name: "remaining period",
     tab: "残存期間",
     dates: [
-      [start, ["平成", "14", "3", "21"]],
-      [end, ["平成", "19", "3", "20"]],
+      [startLists, ["平成", "14", "3", "21"]],
+      [endLists, ["平成", "19", "3", "20"]],
     ],
     run: "Command1",
     shows: { nisuu: "1,825", nensuu: "4", nokorinisuu: "364", zanzon: "0.9972602", zanzonkikanText: "4.9972602" },
@@ -75,7 +74,7 @@ const examples = [
 
 async function enter(page, example) {
   await showPage(page, example.tab);
-  for (const [id, text] of Object.entries(example.typed || {})) await retype(page, id, text);
+  await retypeAll(page, example.typed || {});
   for (const [lists, parts] of example.dates || []) await chooseDate(page, lists, parts);
   await page.click(`#${example.run}`);
 }

@@ -103,6 +103,11 @@ async function retype(page, id, text) {
   await page.keyboard.type(text);
 }
 
+// Retypes each field of a map of ids to texts, in the map's order.
+async function retypeAll(page, texts) {
+  for (const [id, text] of Object.entries(texts)) await retype(page, id, text);
+}
+
 // What a field, result or list shows.
 function shown(page, id) {
   return page.$eval(`#${id}`, (element) => element.value);
@@ -116,6 +121,19 @@ async function shownAll(page, ids) {
 async function chooseDate(page, lists, parts) {
   for (let i = 0; i < lists.length; i += 1) await page.selectOption(`#${lists[i]}`, parts[i]);
 }
+
+// The remaining-period page's lists, era, year, month and day, of the start
+// date and of the end date; and its results, as the page shows them from top
+// to bottom.
+const startLists = ["Combo1", "Combo2", "Combo3", "Combo4"];
+const endLists = ["Combo5", "Combo6", "Combo7", "Combo8"];
+const periodResults = {
+  days: "nisuu",
+  wholeYears: "nensuu",
+  daysLeft: "nokorinisuu",
+  fractionOfYear: "zanzon",
+  remainingYears: "zanzonkikanText",
+};
 
 // For a suite: the browser, and if asked a static server and one page for
 // all its tests, set up before its first test and gone after its last.
@@ -146,7 +164,11 @@ module.exports = {
   showPage,
   typeInto,
   retype,
+  retypeAll,
   shown,
   shownAll,
   chooseDate,
+  startLists,
+  endLists,
+  periodResults,
 };
