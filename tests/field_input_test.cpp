@@ -1,4 +1,4 @@
-#include "rules/field_input.h"
+#include "page_rules/field_input.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "rules/bond_pages.h"
-#include "rules/remaining_period_page.h"
+#include "page_rules/bond_pages.h"
+#include "page_rules/remaining_period_page.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 // from here. An empty answer reaches the page as null: a beep, or no change.
 #include "calc/era_date.h"
 #include "calc/era_lists.h"
-#include "rules/bond_pages.h"
-#include "rules/field_input.h"
-#include "rules/remaining_period_page.h"
+#include "page_rules/bond_pages.h"
+#include "page_rules/field_input.h"
+#include "page_rules/remaining_period_page.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>

@@ -8,10 +8,9 @@
 #include "tests/support/named_control.h"
 #include "tests/support/worked_examples.h"
 #include "ui/about/about_box.h"
-#include "ui/app_font.h"
-#include "ui/app_style.h"
-#include "ui/main_window.h"
-#include "ui/tab_frame.h"
+#include "ui/app/application.h"
+#include "ui/window/main_window.h"
+#include "ui/window/tab_frame.h"
 
 #include <QAction>
 #include <QApplication>
@@ -74,8 +73,7 @@ int main(int argc, char* argv[])
         return 2;
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
-    kalmoren::ui::applyApplicationFont();
-    kalmoren::ui::applyApplicationStyle();
+    kalmoren::ui::prepareApplication();
     kalmoren::test_support::FakeServices services;
     kalmoren::ui::MainWindow window(services);
     try {

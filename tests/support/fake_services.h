@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/services.h"
+#include "ui/app/services.h"
 
 #include <QUrl>
 

@@ -2,9 +2,9 @@
 
 #include "tests/support/named_control.h"
 #include "ui/about/about_box.h"
-#include "ui/svg_picture.h"
-#include "ui/tab_frame.h"
-#include "ui/window_place.h"
+#include "ui/app/window_place.h"
+#include "ui/controls/svg_picture.h"
+#include "ui/window/tab_frame.h"
 
 #include <QAction>
 #include <QApplication>

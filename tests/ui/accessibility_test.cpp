@@ -5,8 +5,8 @@
 #include "window_fixture.h"
 
 #include "tests/support/named_control.h"
-#include "ui/numeric_field.h"
-#include "ui/svg_picture.h"
+#include "ui/controls/numeric_field.h"
+#include "ui/controls/svg_picture.h"
 
 #include <QAccessible>
 #include <QAction>

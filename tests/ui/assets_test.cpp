@@ -1,7 +1,7 @@
 #include "window_fixture.h"
 
-#include "ui/assets.h"
-#include "ui/svg_picture.h"
+#include "ui/app/assets.h"
+#include "ui/controls/svg_picture.h"
 
 #include <QIcon>
 #include <QImage>

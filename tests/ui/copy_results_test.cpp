@@ -2,7 +2,7 @@
 // Ctrl+C or the context menu, the result itself unchanged.
 #include "window_fixture.h"
 
-#include "ui/page_style.h"
+#include "ui/controls/page_style.h"
 
 #include <QAction>
 #include <QApplication>

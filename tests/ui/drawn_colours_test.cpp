@@ -5,7 +5,7 @@
 // here too, since fractional scales are where they break.
 #include "window_pictures.h"
 
-#include "ui/twips.h"
+#include "ui/controls/twips.h"
 
 #include <QApplication>
 #include <QJsonArray>

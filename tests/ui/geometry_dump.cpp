@@ -6,11 +6,10 @@
 // in a process of its own, as Qt reads the factor only when a program starts.
 #include "tests/support/fake_services.h"
 #include "ui/about/about_box.h"
-#include "ui/app_font.h"
-#include "ui/app_style.h"
-#include "ui/main_window.h"
-#include "ui/svg_picture.h"
-#include "ui/tab_frame.h"
+#include "ui/app/application.h"
+#include "ui/controls/svg_picture.h"
+#include "ui/window/main_window.h"
+#include "ui/window/tab_frame.h"
 
 #include <QAction>
 #include <QApplication>
@@ -76,8 +75,7 @@ QJsonObject describe(QWidget& window)
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    kalmoren::ui::applyApplicationFont();
-    kalmoren::ui::applyApplicationStyle();
+    kalmoren::ui::prepareApplication();
     kalmoren::test_support::FakeServices services;
     kalmoren::ui::MainWindow window(services);
     window.show();

@@ -5,7 +5,7 @@
 
 #include "tests/support/named_control.h"
 #include "tests/support/worked_examples.h"
-#include "ui/tab_frame.h"
+#include "ui/window/tab_frame.h"
 
 #include <QAction>
 #include <QApplication>

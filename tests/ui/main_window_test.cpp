@@ -1,9 +1,9 @@
 #include "tooltip_texts.h"
 #include "window_fixture.h"
 
-#include "ui/display_check.h"
-#include "ui/qt_translation.h"
-#include "ui/tab_frame.h"
+#include "ui/app/display_check.h"
+#include "ui/app/qt_translation.h"
+#include "ui/window/tab_frame.h"
 
 #include <QAction>
 #include <QApplication>

@@ -9,8 +9,8 @@
 #include "numeric/display_pattern.h"
 #include "tests/support/display_shape.h"
 #include "tests/support/named_control.h"
-#include "ui/numeric_field.h"
-#include "ui/tab_frame.h"
+#include "ui/controls/numeric_field.h"
+#include "ui/window/tab_frame.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "window_fixture.h"
 
-#include "ui/numeric_field.h"
+#include "ui/controls/numeric_field.h"
 
 #include <QApplication>
 #include <QClipboard>

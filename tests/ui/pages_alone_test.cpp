@@ -2,10 +2,10 @@
 // what passes between pages goes through its signals and setPeriod only.
 #include "tests/support/fake_services.h"
 #include "tests/support/named_control.h"
-#include "ui/coupon_page.h"
-#include "ui/long_discount_page.h"
-#include "ui/remaining_period_page.h"
-#include "ui/short_discount_page.h"
+#include "ui/pages/coupon_page.h"
+#include "ui/pages/long_discount_page.h"
+#include "ui/pages/remaining_period_page.h"
+#include "ui/pages/short_discount_page.h"
 
 #include <QLineEdit>
 #include <QPushButton>

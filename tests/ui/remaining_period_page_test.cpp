@@ -2,8 +2,8 @@
 #include "window_fixture.h"
 
 #include "calc/era_lists.h"
-#include "ui/numeric_field.h"
-#include "ui/twips.h"
+#include "ui/controls/numeric_field.h"
+#include "ui/controls/twips.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -1,6 +1,4 @@
-#include "ui/app_font.h"
-#include "ui/app_style.h"
-#include "ui/qt_translation.h"
+#include "ui/app/application.h"
 
 #include <QApplication>
 
@@ -14,8 +12,6 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
-    kalmoren::ui::applyApplicationFont();
-    kalmoren::ui::applyApplicationStyle();
-    kalmoren::ui::translateQtTexts();
+    kalmoren::ui::prepareApplication();
     return RUN_ALL_TESTS();
 }

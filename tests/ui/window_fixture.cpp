@@ -1,7 +1,7 @@
 #include "window_fixture.h"
 
 #include "tests/support/worked_examples.h"
-#include "ui/tab_frame.h"
+#include "ui/window/tab_frame.h"
 
 #include <QApplication>
 #include <QTabBar>

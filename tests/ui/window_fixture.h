@@ -3,7 +3,7 @@
 #include "tests/support/fake_services.h"
 #include "tests/support/named_control.h"
 #include "ui/about/about_box.h"
-#include "ui/main_window.h"
+#include "ui/window/main_window.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,14 +1,14 @@
 #include "ui/about/about_box.h"
 
 #include "ui/about/link_label.h"
-#include "ui/assets.h"
-#include "ui/page_style.h"
-#include "ui/panels.h"
-#include "ui/release_info.h"
-#include "ui/services.h"
-#include "ui/svg_picture.h"
-#include "ui/twips.h"
-#include "ui/window_place.h"
+#include "ui/app/assets.h"
+#include "release/release_info.h"
+#include "ui/app/services.h"
+#include "ui/app/window_place.h"
+#include "ui/controls/page_style.h"
+#include "ui/controls/panels.h"
+#include "ui/controls/svg_picture.h"
+#include "ui/controls/twips.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -28,8 +28,6 @@ constexpr int screenX = 4725;
 constexpr int screenY = 3555;
 // The grey panel reaches 15 twips below the client area.
 constexpr TwipsRect panelPlace{0, 0, clientWidth, 1815};
-
-constexpr char creditLine[] = "© Kalmoren developers";
 
 // A fixed dialog border with a caption and a close box only; the hint keeps
 // it above all other windows. Task bars leave out a dialog that belongs to a
@@ -87,7 +85,7 @@ void AboutBox::placeControls(QWidget* panel)
     // A screen reader reads the lettering; the icon only decorates.
     title->setAccessibleName(release::name);
     makeText(panel, {4800, 360, 735, 255}, QString("Ver ") + release::version);
-    makeText(panel, {1320, 720, 3255, 255}, creditLine);
+    makeText(panel, {1320, 720, 3255, 255}, release::credit);
     makeEtchedLine(panel, 120, 1080, 5760);
 
     QWidget* frame = makePanel(panel, {840, 1200, 3615, 495}, colours::form);

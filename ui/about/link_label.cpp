@@ -1,8 +1,8 @@
 #include "ui/about/link_label.h"
 
-#include "ui/assets.h"
-#include "ui/controls.h"
-#include "ui/page_style.h"
+#include "ui/app/assets.h"
+#include "ui/controls/controls.h"
+#include "ui/controls/page_style.h"
 
 #include <QMouseEvent>
 

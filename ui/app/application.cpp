@@ -1,0 +1,23 @@
+#include "ui/app/application.h"
+
+#include "ui/app/app_font.h"
+#include "ui/app/app_style.h"
+#include "ui/app/assets.h"
+#include "ui/app/qt_translation.h"
+#include "release/release_info.h"
+
+#include <QApplication>
+
+namespace kalmoren::ui {
+
+void prepareApplication()
+{
+    // Ties the windows to the installed desktop entry and its icon.
+    QGuiApplication::setDesktopFileName(release::desktopId);
+    QApplication::setWindowIcon(programIcon());
+    applyApplicationFont();
+    applyApplicationStyle();
+    translateQtTexts();
+}
+
+} // namespace kalmoren::ui

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "page_rules/remaining_period_page.h"
+#include "ui/pages/date_strip.h"
+#include "ui/pages/page_frame.h"
+
+namespace kalmoren::ui {
+
+class ResultLabel;
+class Services;
+
+// The "残存期間" page: the remaining period between a start date and a
+// maturity or sale date, each picked from four lists, in the forms the bond
+// pages import.
+class RemainingPeriodPage final : public PageFrame {
+    Q_OBJECT
+
+public:
+    explicit RemainingPeriodPage(Services& services, QWidget* parent = nullptr);
+
+    // The results as they stand, which a bond page's "取込" takes its period
+    // from (see importedPeriod).
+    PeriodResults shownResults() const;
+
+    // The start date's era list.
+    QWidget* firstField() const override;
+
+signals:
+    // "実行" or "消去" emptied the results: a period taken from them would no
+    // longer match the dates (see emptiedWithPeriodResults).
+    void resultsEmptied();
+
+private:
+    void placeResults();
+
+    void run();      // "実行"
+    void clearAll(); // "消去" of the button column
+    void emptyResults();
+    void putToday(DateStrip& strip); // "本日"
+
+    DateStrip start_;
+    DateStrip end_;
+    ResultLabel* wholeYears_;
+    ResultLabel* days_;
+    ResultLabel* daysLeft_;
+    ResultLabel* fractionOfYear_;
+    ResultLabel* remainingYears_;
+};
+
+} // namespace kalmoren::ui

@@ -1,0 +1,82 @@
+#include "ui/window/tab_frame.h"
+
+#include "ui/controls/controls.h"
+#include "ui/controls/page_style.h"
+#include "ui/controls/twips.h"
+
+#include <QStyleOptionTabWidgetFrame>
+#include <QStylePainter>
+
+#include <algorithm>
+
+namespace kalmoren::ui {
+
+namespace {
+
+// The tab row: about 295 twips (520 HIMETRIC) high.
+constexpr int tabRowHeight = 295;
+// Every page container sits at this place on the tab control.
+constexpr TwipsRect pagePlace{120, 390, 8745, 5220};
+
+// The tabs, of equal width, fill the row, however long their captions.
+class EvenTabBar final : public QTabBar {
+public:
+    using QTabBar::QTabBar;
+
+protected:
+    QSize tabSizeHint(int) const override
+    {
+        return {width() / std::max(count(), 1), pixels(tabRowHeight)};
+    }
+    QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
+};
+
+} // namespace
+
+TabFrame::TabFrame(QWidget* parent) : QWidget(parent), bar_(new EvenTabBar(this))
+{
+    bar_->setFont(fontOfSize(points::caption));
+    bar_->setDrawBase(false);
+    bar_->setUsesScrollButtons(false);
+    bar_->setElideMode(Qt::ElideNone);
+    connect(bar_, &QTabBar::currentChanged, this, &TabFrame::showPage);
+}
+
+void TabFrame::addPage(const QString& caption, QWidget* page)
+{
+    page->setParent(this);
+    page->setGeometry(pagePlace.pixels());
+    pages_.push_back(page);
+    bar_->addTab(caption);
+    showPage(bar_->currentIndex());
+}
+
+void TabFrame::showPage(int index)
+{
+    for (std::size_t i = 0; i < pages_.size(); ++i)
+        pages_[i]->setVisible(static_cast<int>(i) == index);
+}
+
+void TabFrame::resizeEvent(QResizeEvent*)
+{
+    bar_->setGeometry(0, 0, width(), pixels(tabRowHeight));
+}
+
+void TabFrame::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    QStyleOptionTabWidgetFrame body;
+    body.initFrom(this);
+    body.rect = rect().adjusted(0, bar_->height() - 1, 0, 0);
+    body.shape = QTabBar::RoundedNorth;
+    body.tabBarSize = bar_->size();
+    painter.drawPrimitive(QStyle::PE_FrameTabWidget, body);
+    // The tab control is grey inside its frame line, where the style would
+    // fill in a light shade of its own. The style draws the line one device
+    // pixel wide at every scale, and at the bottom a pixel higher, above a
+    // shadow of its own.
+    const qreal line = 1 / devicePixelRatioF();
+    painter.fillRect(QRectF(body.rect).adjusted(line, line, -line, -2), colours::form);
+}
+
+} // namespace kalmoren::ui
