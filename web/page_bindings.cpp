@@ -4,6 +4,7 @@
 // from here. An empty answer reaches the page as null: a beep, or no change.
 #include "calc/era_date.h"
 #include "calc/era_lists.h"
+#include "forms/form_json.h"
 #include "page_rules/bond_pages.h"
 #include "page_rules/field_input.h"
 #include "page_rules/remaining_period_page.h"
@@ -153,6 +154,9 @@ EMSCRIPTEN_BINDINGS(kalmoren_page)
         .field("after", &FieldBeforeEdit::after)
         .field("maxLength", &FieldBeforeEdit::maxLength);
 
+    // The window to build, as JSON: every control of every page and of the
+    // About box (forms/form_json.h).
+    function("windowDescription", &forms::formsAsJson);
     function("runCouponPage", &NullWhenEmpty<runCouponPage>::answer);
     function("runShortDiscountPage", &NullWhenEmpty<runShortDiscountPage>::answer);
     function("runLongDiscountPage", &NullWhenEmpty<runLongDiscountPage>::answer);

@@ -1,0 +1,173 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The window as data: every control of the main window's four pages and of
+// the About box with its place, texts, look and part in the page, written once
+// and drawn by each front end (the desktop's widgets, the browser's elements).
+// A front end decides only how a kind of control is drawn and how its events
+// reach the page rules.
+namespace kalmoren::forms {
+
+// A place in twips (1/1440 inch), from the inside corner of the parent.
+struct Place {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    friend bool operator==(const Place&, const Place&) = default;
+};
+
+enum class Kind {
+    panel,      // a borderless coloured surface; may hold controls
+    insetBox,   // a box with a sunken border; its controls stand inside the border
+    outline,    // a rectangle outline one pixel wide that takes no input
+    etchedLine, // a shadow line over a highlight line, across the place's width
+    caption,    // a caption or unit beside a field, result or list
+    text,       // a line of text in the window's own font
+    field,      // an entry field that takes digits and points
+    result,     // a read-only result label whose text can be copied
+    button,
+    dateList, // a drop-down list of the entries of one part of an era date
+    picture,  // one of the program's pictures, named by its text
+    link,     // the address of the home page, opened when clicked
+};
+
+// The drawing's colours, by what they colour.
+enum class Colour {
+    none,          // the toolkit's own
+    form,          // grey window and tab control
+    page,          // navy behind every page
+    inputPanel,    // light blue
+    periodStrip,   // pink, behind period fields and day counts
+    resultPanel,   // olive
+    result,        // light yellow result labels
+    runFace,       // the "実行" buttons
+    greyFace,      // "消去" of the remaining-period page
+    onBlueOrOlive, // captions and units: red ...
+    onPink,        // ... or black on pink
+    buttonOutline, // around the three-button column
+    rowOutline,    // around the tax rows
+    windowText,    // the corner outline of the discount pages
+    white,         // the date lists, the About box
+    link,          // the About box's link ...
+    linkHover,     // ... while the pointer is over it
+};
+
+struct Rgb {
+    std::uint8_t red;
+    std::uint8_t green;
+    std::uint8_t blue;
+
+    friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+// The value of a colour; `none` has none and gives black.
+Rgb rgb(Colour colour);
+
+// "#rrggbb", as style sheets write it.
+std::string hexText(Rgb colour);
+
+// Type sizes, by what they set.
+enum class Font {
+    standard,    // the window's own size: the About box's texts, "OK"
+    caption,     // captions, units, tab captions, the button column
+    entry,       // entry fields, result labels, date lists
+    smallButton, // "取込", "消去", "本日" beside a field
+    link,        // the About box's link
+};
+
+// Size in points.
+double points(Font font);
+
+// The words a screen reader calls a field, result or list by: the caption and
+// the unit beside it ("クーポン", "％").
+struct Words {
+    std::string caption{};
+    std::string unit{};
+};
+
+struct Control {
+    Kind kind = Kind::panel;
+    // The control's name (objectName on the desktop, id in the browser);
+    // empty for the surfaces and labels nothing refers to.
+    std::string name{};
+    Place place{};
+    // A caption's or button's text; a picture's name ("pageTitle", "icon",
+    // "aboutTitle").
+    std::string text{};
+    std::string tooltip{};
+    // A panel's or picture's background, a caption's text, a button's face,
+    // an outline's line.
+    Colour colour = Colour::none;
+    Font font = Font::standard;
+    // How many characters typing or a paste may make a field hold.
+    int maxLength = 0;
+    // The control's part in its page's rules: a field's or result's name
+    // there ("couponRate", "yield"), a button's command ("run",
+    // "importPeriod"), a date list's part of its date ("start.era").
+    std::string role{};
+    Words words{};
+    // Read to a screen reader after the name, where no tooltip says it.
+    std::string description{};
+    // The controls it empties when pressed, in that order ("消去" of a row).
+    std::vector<std::string> empties{};
+    // Of panels and inset boxes, placed from their inside corner; those
+    // made later lie above those made before.
+    std::vector<Control> children{};
+};
+
+// One page of the tab control: its container, on which everything stands, is
+// navy and names the page's purpose in its tooltip.
+struct Page {
+    std::string tab{};       // the tab's caption
+    std::string container{}; // the container's name
+    std::string purpose{};
+    std::vector<Control> controls{};
+    // The fields or lists Tab visits, in order; the first is where Tab starts.
+    std::vector<std::string> tabOrder{};
+    // What the column's "消去" empties, in order.
+    std::vector<std::string> emptiedByClear{};
+};
+
+// Form1: the menu bar's one command, an etched line under it and the tab
+// control with its pages.
+struct MainForm {
+    std::string name{};
+    std::string caption{};
+    int clientWidth = 0;
+    int clientHeight = 0;
+    Control info{}; // the menu command that opens the About box
+    Control line{}; // under the menu bar
+    std::string tabControl{};
+    Place tabPlace{};
+    int tabRowHeight = 0;
+    Place pagePlace{}; // of every page's container on the tab control
+    std::vector<Page> pages{};
+};
+
+// Form2, the About box: the program's icon and lettering, the version, the
+// credit line and the link to the home page, on a sunken grey panel.
+struct AboutForm {
+    std::string name{};
+    std::string caption{};
+    int clientWidth = 0;
+    int clientHeight = 0;
+    // Where its client area stands on the screen: fixed, not centred.
+    int screenX = 0;
+    int screenY = 0;
+    Colour background = Colour::none;
+    std::vector<Control> controls{};
+};
+
+const MainForm& mainForm();
+const AboutForm& aboutForm();
+
+// The control of that name among these and their children; null when there
+// is none.
+const Control* findControl(const std::vector<Control>& controls, std::string_view name);
+
+} // namespace kalmoren::forms

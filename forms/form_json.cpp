@@ -1,0 +1,157 @@
+#include "forms/form_json.h"
+
+#include "forms/form.h"
+
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <utility>
+
+namespace kalmoren::forms {
+
+namespace {
+
+using nlohmann::json;
+
+constexpr std::array kindNames{
+    std::pair{Kind::panel, "panel"},     std::pair{Kind::insetBox, "insetBox"},
+    std::pair{Kind::outline, "outline"}, std::pair{Kind::etchedLine, "etchedLine"},
+    std::pair{Kind::caption, "caption"}, std::pair{Kind::text, "text"},
+    std::pair{Kind::field, "field"},     std::pair{Kind::result, "result"},
+    std::pair{Kind::button, "button"},   std::pair{Kind::dateList, "dateList"},
+    std::pair{Kind::picture, "picture"}, std::pair{Kind::link, "link"},
+};
+
+constexpr std::array colourNames{
+    std::pair{Colour::none, "none"},
+    std::pair{Colour::form, "form"},
+    std::pair{Colour::page, "page"},
+    std::pair{Colour::inputPanel, "inputPanel"},
+    std::pair{Colour::periodStrip, "periodStrip"},
+    std::pair{Colour::resultPanel, "resultPanel"},
+    std::pair{Colour::result, "result"},
+    std::pair{Colour::runFace, "runFace"},
+    std::pair{Colour::greyFace, "greyFace"},
+    std::pair{Colour::onBlueOrOlive, "onBlueOrOlive"},
+    std::pair{Colour::onPink, "onPink"},
+    std::pair{Colour::buttonOutline, "buttonOutline"},
+    std::pair{Colour::rowOutline, "rowOutline"},
+    std::pair{Colour::windowText, "windowText"},
+    std::pair{Colour::white, "white"},
+    std::pair{Colour::link, "link"},
+    std::pair{Colour::linkHover, "linkHover"},
+};
+
+constexpr std::array fontNames{
+    std::pair{Font::standard, "standard"}, std::pair{Font::caption, "caption"},
+    std::pair{Font::entry, "entry"},       std::pair{Font::smallButton, "smallButton"},
+    std::pair{Font::link, "link"},
+};
+
+template <typename Names, typename Value> const char* nameOf(const Names& names, Value value)
+{
+    for (const auto& [named, name] : names)
+        if (named == value)
+            return name;
+    return "";
+}
+
+json asJson(const Place& place)
+{
+    return json::array({place.x, place.y, place.width, place.height});
+}
+
+json asJson(const Control& control)
+{
+    json out{{"kind", nameOf(kindNames, control.kind)}, {"place", asJson(control.place)}};
+    // Only what the control has, so that the page's script reads a missing
+    // member as "none".
+    const auto add = [&out](const char* key, const std::string& value) {
+        if (!value.empty())
+            out[key] = value;
+    };
+    add("name", control.name);
+    add("text", control.text);
+    add("tooltip", control.tooltip);
+    add("role", control.role);
+    add("description", control.description);
+    if (control.colour != Colour::none)
+        out["colour"] = nameOf(colourNames, control.colour);
+    if (control.font != Font::standard)
+        out["font"] = nameOf(fontNames, control.font);
+    if (control.maxLength > 0)
+        out["maxLength"] = control.maxLength;
+    if (!control.words.caption.empty())
+        out["words"] = {{"caption", control.words.caption}, {"unit", control.words.unit}};
+    if (!control.empties.empty())
+        out["empties"] = control.empties;
+    if (!control.children.empty()) {
+        json children = json::array();
+        for (const Control& child : control.children)
+            children.push_back(asJson(child));
+        out["children"] = std::move(children);
+    }
+    return out;
+}
+
+json asJson(const std::vector<Control>& controls)
+{
+    json out = json::array();
+    for (const Control& control : controls)
+        out.push_back(asJson(control));
+    return out;
+}
+
+json asJson(const Page& page)
+{
+    return {{"tab", page.tab},           {"container", page.container},
+            {"purpose", page.purpose},   {"controls", asJson(page.controls)},
+            {"tabOrder", page.tabOrder}, {"emptiedByClear", page.emptiedByClear}};
+}
+
+json asJson(const MainForm& form)
+{
+    json pages = json::array();
+    for (const Page& page : form.pages)
+        pages.push_back(asJson(page));
+    return {{"name", form.name},
+            {"caption", form.caption},
+            {"client", {form.clientWidth, form.clientHeight}},
+            {"info", asJson(form.info)},
+            {"line", asJson(form.line)},
+            {"tabControl", form.tabControl},
+            {"tabPlace", asJson(form.tabPlace)},
+            {"tabRowHeight", form.tabRowHeight},
+            {"pagePlace", asJson(form.pagePlace)},
+            {"pages", std::move(pages)}};
+}
+
+json asJson(const AboutForm& form)
+{
+    return {{"name", form.name},
+            {"caption", form.caption},
+            {"client", {form.clientWidth, form.clientHeight}},
+            {"screen", {form.screenX, form.screenY}},
+            {"background", nameOf(colourNames, form.background)},
+            {"controls", asJson(form.controls)}};
+}
+
+} // namespace
+
+std::string formsAsJson()
+{
+    json palette = json::object();
+    for (const auto& [colour, name] : colourNames)
+        if (colour != Colour::none)
+            palette[name] = hexText(rgb(colour));
+    json fonts = json::object();
+    for (const auto& [font, name] : fontNames)
+        fonts[name] = points(font);
+    return json{{"palette", std::move(palette)},
+                {"fonts", std::move(fonts)},
+                {"mainForm", asJson(mainForm())},
+                {"aboutForm", asJson(aboutForm())}}
+        .dump();
+}
+
+} // namespace kalmoren::forms

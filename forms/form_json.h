@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+namespace kalmoren::forms {
+
+// The main window and the About box as one JSON text, for the browser page to
+// build its elements from: {"palette": {role: "#rrggbb"}, "fonts": {role:
+// points}, "mainForm": {...}, "aboutForm": {...}}, with every control as
+// its members are named in form.h and kinds, colours and fonts by their
+// names there ("dateList", "inputPanel", "smallButton").
+std::string formsAsJson();
+
+} // namespace kalmoren::forms

@@ -1,0 +1,36 @@
+#include "forms/form.h"
+#include "forms/pages.h"
+#include "release/release_info.h"
+
+namespace kalmoren::forms {
+
+namespace {
+
+MainForm describeMainForm()
+{
+    return {
+        .name = "Form1",
+        .caption = release::name,
+        .clientWidth = 8955,
+        .clientHeight = 5730,
+        .info = {.kind = Kind::button, .name = "info", .text = "バージョン情報", .role = "about"},
+        // The line and the tab control reach 15 twips past the client area's
+        // right edge, the tab control past its bottom edge too.
+        .line = {.kind = Kind::etchedLine, .place = {0, 0, 8970, 30}},
+        .tabControl = "SSTab1",
+        .tabPlace = {0, 30, 8970, 5715},
+        .tabRowHeight = 295, // 520 HIMETRIC
+        .pagePlace = {120, 390, 8745, 5220},
+        .pages = {couponPage(), shortDiscountPage(), longDiscountPage(), remainingPeriodPage()},
+    };
+}
+
+} // namespace
+
+const MainForm& mainForm()
+{
+    static const MainForm form = describeMainForm();
+    return form;
+}
+
+} // namespace kalmoren::forms

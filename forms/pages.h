@@ -1,0 +1,27 @@
+#pragma once
+
+#include "forms/form.h"
+
+// The four pages of the main window, one description each.
+namespace kalmoren::forms {
+
+Page couponPage();
+Page shortDiscountPage();
+Page longDiscountPage();
+Page remainingPeriodPage();
+
+// The names of a page's container and of its button column.
+struct ColumnNames {
+    const char* container;
+    const char* exit;  // "終了"
+    const char* clear; // "消去"
+    const char* run;   // "実行"
+};
+
+// What every page has: the "終了", "消去" and "実行" column in its red outline
+// and, unless asked not to, the title picture. "消去" has a face of its own
+// where one is given.
+Page framedPage(const char* tab, ColumnNames names, const char* purpose, bool titlePicture = true,
+                Colour clearFace = Colour::none);
+
+} // namespace kalmoren::forms

@@ -1,0 +1,96 @@
+#include "forms/rows.h"
+
+#include <utility>
+
+namespace kalmoren::forms::rows {
+
+Control caption(Place place, std::string text, Colour colour, std::string tooltip)
+{
+    return {.kind = Kind::caption,
+            .place = place,
+            .text = std::move(text),
+            .tooltip = std::move(tooltip),
+            .colour = colour,
+            .font = Font::caption};
+}
+
+Control rowCaption(const Row& row, int x, int y)
+{
+    return caption({x, y, row.caption.width, labelHeight}, row.caption.text, row.colour,
+                   row.tooltip);
+}
+
+Control rowCaption(const Row& row)
+{
+    return rowCaption(row, row.columns.caption, row.y + labelDrop);
+}
+
+Control rowUnit(const Row& row)
+{
+    return caption({row.columns.unit, row.y + labelDrop, row.unit.width, labelHeight},
+                   row.unit.text, row.colour, row.tooltip);
+}
+
+Control field(const Row& row, std::string name, std::string role, int maxLength,
+              std::string tooltip)
+{
+    return {.kind = Kind::field,
+            .name = std::move(name),
+            .place = {row.columns.box, row.y, boxWidth, boxHeight},
+            .tooltip = std::move(tooltip),
+            .font = Font::entry,
+            .maxLength = maxLength,
+            .role = std::move(role),
+            .words = {row.caption.text, row.unit.text}};
+}
+
+Control result(const Row& row, std::string name, std::string role)
+{
+    return {.kind = Kind::result,
+            .name = std::move(name),
+            .place = {row.columns.box, row.y, boxWidth, boxHeight},
+            .tooltip = row.tooltip,
+            .colour = Colour::result,
+            .font = Font::entry,
+            .role = std::move(role),
+            .words = {row.caption.text, row.unit.text}};
+}
+
+void addFieldRow(std::vector<Control>& to, const Row& row, std::string name, std::string role,
+                 int maxLength, std::string tooltip)
+{
+    to.push_back(rowCaption(row));
+    to.push_back(rowUnit(row));
+    to.push_back(field(row, std::move(name), std::move(role), maxLength, std::move(tooltip)));
+}
+
+void addResultRow(std::vector<Control>& to, const Row& row, std::string name, std::string role)
+{
+    to.push_back(rowCaption(row));
+    to.push_back(rowUnit(row));
+    to.push_back(result(row, std::move(name), std::move(role)));
+}
+
+Control panel(Place place, Colour colour, std::string tooltip)
+{
+    return {.kind = Kind::panel, .place = place, .tooltip = std::move(tooltip), .colour = colour};
+}
+
+Control outline(Place place, Colour colour)
+{
+    return {.kind = Kind::outline, .place = place, .colour = colour};
+}
+
+Control smallButton(std::string name, int x, int y, std::string text, std::string tooltip,
+                    std::string role)
+{
+    return {.kind = Kind::button,
+            .name = std::move(name),
+            .place = {x, y, 735, 375},
+            .text = std::move(text),
+            .tooltip = std::move(tooltip),
+            .font = Font::smallButton,
+            .role = std::move(role)};
+}
+
+} // namespace kalmoren::forms::rows

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "forms/form.h"
+
+#include <string>
+#include <vector>
+
+// How the pages' rows are put together: a caption, a field or result, a unit,
+// side by side. Only the descriptions of the pages use these.
+namespace kalmoren::forms::rows {
+
+// Where a row's parts stand, from the left edge of what holds them.
+struct Columns {
+    int caption;
+    int box;
+    int unit;
+};
+
+// The columns of most rows on every page.
+inline constexpr Columns pageColumns{480, 1800, 3960};
+
+// Fields and result labels share one size.
+inline constexpr int boxWidth = 2055;
+inline constexpr int boxHeight = 375;
+
+// A caption or unit stands this far below the top of its row's field or
+// result, and is this high.
+inline constexpr int labelDrop = 120;
+inline constexpr int labelHeight = 255;
+
+// A caption or unit and the width of its label.
+struct Label {
+    std::string text;
+    int width;
+};
+
+inline const Label yen{"円", 375};
+inline const Label percent{"％", 375};
+
+// One row: its field's or result's top at `y`; caption and unit share the
+// row's colour and tooltip.
+struct Row {
+    Columns columns;
+    int y;
+    Label caption;
+    Label unit;
+    Colour colour;
+    std::string tooltip;
+};
+
+// A caption or unit label.
+Control caption(Place place, std::string text, Colour colour, std::string tooltip);
+
+// The row's caption, at its column or, where it stands apart, at `captionPlace`.
+Control rowCaption(const Row& row);
+Control rowCaption(const Row& row, int x, int y);
+Control rowUnit(const Row& row);
+
+// The entry field of a row, named for screen readers by the row's words.
+Control field(const Row& row, std::string name, std::string role, int maxLength,
+              std::string tooltip);
+
+// The result label of a row; it shows the row's tooltip.
+Control result(const Row& row, std::string name, std::string role);
+
+// Caption, field and unit; caption, result and unit.
+void addFieldRow(std::vector<Control>& to, const Row& row, std::string name, std::string role,
+                 int maxLength, std::string tooltip);
+void addResultRow(std::vector<Control>& to, const Row& row, std::string name, std::string role);
+
+Control panel(Place place, Colour colour, std::string tooltip = {});
+Control outline(Place place, Colour colour);
+
+// A small button beside a field or list: "取込", "消去", "本日".
+Control smallButton(std::string name, int x, int y, std::string text, std::string tooltip,
+                    std::string role);
+
+} // namespace kalmoren::forms::rows
