@@ -111,7 +111,8 @@ struct Control {
     // "importPeriod"), a date list's part of its date ("start.era").
     std::string role{};
     Words words{};
-    // Read to a screen reader after the name, where no tooltip says it.
+    // What a screen reader reads for it beyond its words and tooltip: the
+    // name of a picture with lettering, what a click on the link does.
     std::string description{};
     // The controls it empties when pressed, in that order ("消去" of a row).
     std::vector<std::string> empties{};

@@ -1,18 +1,16 @@
 #include "ui/about/about_box.h"
 
-#include "ui/about/link_label.h"
-#include "ui/app/assets.h"
+#include "forms/form.h"
 #include "release/release_info.h"
+#include "ui/about/link_label.h"
 #include "ui/app/services.h"
 #include "ui/app/window_place.h"
 #include "ui/controls/page_style.h"
 #include "ui/controls/panels.h"
-#include "ui/controls/svg_picture.h"
 #include "ui/controls/twips.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QWindow>
@@ -21,14 +19,6 @@ namespace kalmoren::ui {
 
 namespace {
 
-constexpr int clientWidth = 6015;
-constexpr int clientHeight = 1800;
-// The client area's place on the screen: fixed, not centred.
-constexpr int screenX = 4725;
-constexpr int screenY = 3555;
-// The grey panel reaches 15 twips below the client area.
-constexpr TwipsRect panelPlace{0, 0, clientWidth, 1815};
-
 // A fixed dialog border with a caption and a close box only; the hint keeps
 // it above all other windows. Task bars leave out a dialog that belongs to a
 // window of its own program.
@@ -36,20 +26,15 @@ constexpr Qt::WindowFlags boxFlags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::
                                      Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                                      Qt::WindowStaysOnTopHint;
 
-QLabel* makeText(QWidget* parent, TwipsRect place, const QString& text)
-{
-    auto* label = new QLabel(text, parent);
-    label->setGeometry(place.pixels());
-    return label;
-}
-
 } // namespace
 
 AboutBox* AboutBox::openFor(Services& services, QWidget& owner)
 {
     auto* box = new AboutBox(services, owner);
     const QScreen& screen = *owner.screen();
-    const QRect wanted(screen.geometry().topLeft() + pointFromTwips(screenX, screenY), box->size());
+    const forms::AboutForm& form = forms::aboutForm();
+    const QRect wanted(screen.geometry().topLeft() + pointFromTwips(form.screenX, form.screenY),
+                       box->size());
     // The box's frame is not known before it is shown; the owner's, from the
     // same window manager, stands in for it.
     const QWindow* ownerWindow = owner.windowHandle();
@@ -66,42 +51,23 @@ AboutBox* AboutBox::openFor(Services& services, QWidget& owner)
 AboutBox::AboutBox(Services& services, QWidget& owner)
     : QDialog(&owner, boxFlags), services_(services), owner_(owner)
 {
-    setObjectName("Form2");
-    setWindowTitle("バージョン情報");
+    const forms::AboutForm& form = forms::aboutForm();
+    setObjectName(QString::fromStdString(form.name));
+    setWindowTitle(QString::fromStdString(form.caption));
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(sizeFromTwips(clientWidth, clientHeight));
-    paintBackground(this, Qt::white);
-    placeControls(makeInsetBox(this, panelPlace, colours::form));
-    ok_->setFocus();
+    setFixedSize(sizeFromTwips(form.clientWidth, form.clientHeight));
+    paintBackground(this, colourOf(form.background));
+    controls_.build(this, form.controls);
+
+    connect(controls_.withRole<LinkLabel>("homePage"), &LinkLabel::clicked, this,
+            &AboutBox::openHomePage);
+    auto* ok = controls_.withRole<QPushButton>("ok");
+    ok->setDefault(true);
+    // The box's one button takes the keys, unlike the pages' buttons.
+    ok->setFocusPolicy(Qt::StrongFocus);
+    connect(ok, &QPushButton::clicked, this, &QWidget::close);
+    ok->setFocus();
     owner.installEventFilter(this);
-}
-
-void AboutBox::placeControls(QWidget* panel)
-{
-    auto* icon = new SvgPicture(assets::icon, colours::form, panel);
-    icon->setGeometry(TwipsRect{240, 120, 495, 495}.pixels());
-    auto* title = new SvgPicture(assets::aboutTitle, Qt::white, panel);
-    title->setGeometry(TwipsRect{1080, 120, 3495, 495}.pixels());
-    // A screen reader reads the lettering; the icon only decorates.
-    title->setAccessibleName(release::name);
-    makeText(panel, {4800, 360, 735, 255}, QString("Ver ") + release::version);
-    makeText(panel, {1320, 720, 3255, 255}, release::credit);
-    makeEtchedLine(panel, 120, 1080, 5760);
-
-    QWidget* frame = makePanel(panel, {840, 1200, 3615, 495}, colours::form);
-    frame->setObjectName("Frame1");
-    auto* link = new LinkLabel(release::homePage, frame);
-    link->setObjectName("Label1");
-    link->setGeometry(TwipsRect{480, 120, 2895, 255}.pixels());
-    // Read as the address it shows, and what a click on it does.
-    link->setAccessibleDescription("ホームページをブラウザで開きます。");
-    connect(link, &LinkLabel::clicked, this, &AboutBox::openHomePage);
-
-    ok_ = new QPushButton("OK", panel);
-    ok_->setObjectName("Command1");
-    ok_->setGeometry(TwipsRect{4680, 1280, 1095, 375}.pixels());
-    ok_->setDefault(true);
-    connect(ok_, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void AboutBox::openHomePage()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/controls/built_controls.h"
+
 #include <QDialog>
 
 class QPushButton;
@@ -36,12 +38,11 @@ protected:
 private:
     AboutBox(Services& services, QWidget& owner);
 
-    void placeControls(QWidget* panel);
     void openHomePage();
 
     Services& services_;
     QWidget& owner_;
-    QPushButton* ok_;
+    BuiltControls controls_;
 };
 
 } // namespace kalmoren::ui

@@ -1,5 +1,6 @@
 #include "ui/controls/controls.h"
 
+#include "ui/controls/date_list.h"
 #include "ui/controls/numeric_field.h"
 #include "ui/controls/page_style.h"
 #include "ui/controls/panels.h"
@@ -14,10 +15,6 @@
 namespace kalmoren::ui {
 
 namespace {
-
-// Fields and result labels share one size.
-constexpr int boxWidth = 2055;
-constexpr int boxHeight = 375;
 
 // A push button whose face is one flat colour. The style draws the button as
 // it draws every other, then the face inside its outline is painted over in
@@ -84,12 +81,12 @@ void nameForScreenReaders(QWidget* control, const RowWords& words)
     control->setAccessibleDescription(control->toolTip());
 }
 
-ResultLabel* makeResult(QWidget* parent, const char* name, int x, int y, const RowWords& words,
+ResultLabel* makeResult(QWidget* parent, const char* name, TwipsRect place, const RowWords& words,
                         const QString& tooltip)
 {
     auto* label = new ResultLabel(parent);
     label->setObjectName(name);
-    label->setGeometry(TwipsRect{x, y, boxWidth, boxHeight}.pixels());
+    label->setGeometry(place.pixels());
     label->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     paintBackground(label, colours::result);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -102,12 +99,12 @@ ResultLabel* makeResult(QWidget* parent, const char* name, int x, int y, const R
     return label;
 }
 
-NumericField* makeField(QWidget* parent, const char* name, int x, int y, int maxLength,
+NumericField* makeField(QWidget* parent, const char* name, TwipsRect place, int maxLength,
                         const RowWords& words, const QString& tooltip)
 {
     auto* field = new NumericField(maxLength, parent);
     field->setObjectName(name);
-    field->setGeometry(TwipsRect{x, y, boxWidth, boxHeight}.pixels());
+    field->setGeometry(place.pixels());
     field->setFont(fontOfSize(points::entry));
     field->setToolTip(tooltip);
     nameForScreenReaders(field, words);
@@ -127,7 +124,27 @@ QPushButton* makeButton(QWidget* parent, const char* name, TwipsRect place, cons
     return button;
 }
 
-void chainFocus(std::initializer_list<QWidget*> fields)
+QComboBox* makeDateList(QWidget* parent, const char* name, TwipsRect place,
+                        const std::vector<std::string>& entries, const QColor& background,
+                        const RowWords& words, const QString& tooltip)
+{
+    auto* list = new DateList(parent);
+    list->setObjectName(name);
+    list->setEditable(false);
+    list->setGeometry(place.pixels());
+    list->setFont(fontOfSize(points::entry));
+    QPalette palette = list->palette();
+    palette.setColor(QPalette::Button, background);
+    palette.setColor(QPalette::Base, background);
+    list->setPalette(palette);
+    list->setToolTip(tooltip);
+    nameForScreenReaders(list, words);
+    for (const std::string& entry : entries)
+        list->addItem(QString::fromStdString(entry));
+    return list;
+}
+
+void chainFocus(const std::vector<QWidget*>& fields)
 {
     for (auto field = fields.begin(); field + 1 < fields.end(); ++field)
         QWidget::setTabOrder(*field, *(field + 1));

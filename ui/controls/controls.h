@@ -6,9 +6,11 @@
 #include <QFont>
 #include <QString>
 
-#include <initializer_list>
 #include <optional>
+#include <string>
+#include <vector>
 
+class QComboBox;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -45,11 +47,17 @@ void nameForScreenReaders(QWidget* control, const RowWords& words);
 // A result label: light yellow, sunken, right-aligned, empty at start. Its text
 // can be selected with the mouse or, once clicked, the keyboard, and copied; it
 // stays read-only and no Tab stop.
-ResultLabel* makeResult(QWidget* parent, const char* name, int x, int y, const RowWords& words,
+ResultLabel* makeResult(QWidget* parent, const char* name, TwipsRect place, const RowWords& words,
                         const QString& tooltip);
 
 // An entry field of the bond pages, empty at start.
-NumericField* makeField(QWidget* parent, const char* name, int x, int y, int maxLength,
+NumericField* makeField(QWidget* parent, const char* name, TwipsRect place, int maxLength,
+                        const RowWords& words, const QString& tooltip);
+
+// A drop-down list of a date strip that offers its entries and nothing else:
+// no typing. It shows the first, "----", until a choice is made.
+QComboBox* makeDateList(QWidget* parent, const char* name, TwipsRect place,
+                        const std::vector<std::string>& entries, const QColor& background,
                         const RowWords& words, const QString& tooltip);
 
 // A push button. Buttons are no tab stops: Tab moves between the entry fields
@@ -59,6 +67,6 @@ QPushButton* makeButton(QWidget* parent, const char* name, TwipsRect place, cons
                         std::optional<QColor> face = std::nullopt);
 
 // Makes Tab visit the fields in the given order.
-void chainFocus(std::initializer_list<QWidget*> fields);
+void chainFocus(const std::vector<QWidget*>& fields);
 
 } // namespace kalmoren::ui

@@ -1,22 +1,32 @@
 #include "ui/pages/bond_yield_page.h"
 
 #include "ui/controls/numeric_field.h"
-#include "ui/pages/period_row.h"
+#include "ui/controls/result_label.h"
 
 #include <QPushButton>
 
 namespace kalmoren::ui {
 
-void BondYieldPage::setPeriod(const QString& text)
+BondYieldPage::BondYieldPage(Services& services, const forms::Page& page, QWidget* parent)
+    : PageFrame(services, page, parent)
 {
-    period_->putText(text);
+    connect(controls().withRole<QPushButton>("importPeriod"), &QPushButton::clicked, this,
+            &BondYieldPage::importPressed);
 }
 
-void BondYieldPage::placePeriodRow(const PeriodRowLook& look)
+void BondYieldPage::setPeriod(const QString& text)
 {
-    const PeriodRow row = makePeriodRow(canvas(), look);
-    period_ = row.field;
-    connect(row.importButton, &QPushButton::clicked, this, &BondYieldPage::importPressed);
+    controls().withRole<NumericField>("period")->putText(text);
+}
+
+std::string BondYieldPage::fieldText(std::string_view role) const
+{
+    return controls().withRole<NumericField>(role)->calculationText();
+}
+
+void BondYieldPage::showResult(std::string_view role, const std::string& text) const
+{
+    controls().withRole<ResultLabel>(role)->setResult(QString::fromStdString(text));
 }
 
 } // namespace kalmoren::ui

@@ -7,7 +7,6 @@
 namespace kalmoren::ui {
 
 class NumericField;
-struct PeriodRowLook;
 
 // A page that works out a bond's yield from, among others, its remaining
 // period. The user types the period or imports it from the remaining-period
@@ -25,15 +24,12 @@ signals:
     void importPressed();
 
 protected:
-    using PageFrame::PageFrame;
+    BondYieldPage(Services& services, const forms::Page& page, QWidget* parent);
 
-    // The remaining-period row on the canvas, its "取込" passed on as
-    // importPressed.
-    void placePeriodRow(const PeriodRowLook& look);
-    NumericField* period() const { return period_; }
-
-private:
-    NumericField* period_ = nullptr;
+    // The text a run reads from the field with that role.
+    std::string fieldText(std::string_view role) const;
+    // Shows a run's result in the result label with that role.
+    void showResult(std::string_view role, const std::string& text) const;
 };
 
 } // namespace kalmoren::ui

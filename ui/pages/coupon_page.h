@@ -4,8 +4,6 @@
 
 namespace kalmoren::ui {
 
-class NumericField;
-class ResultLabel;
 class Services;
 
 // The "利付債" page: coupon rate, prices, remaining period and tax rate in;
@@ -16,21 +14,8 @@ class CouponPage final : public BondYieldPage {
 public:
     explicit CouponPage(Services& services, QWidget* parent = nullptr);
 
-    QWidget* firstField() const override;
-
 private:
-    void placeInputs();
-    void placeResults();
-
-    void run();      // "実行"
-    void clearAll(); // "消去" of the button column
-
-    NumericField* couponRate_;
-    NumericField* purchasePrice_;
-    NumericField* salePrice_;
-    NumericField* taxRate_;
-    ResultLabel* currentYield_;
-    ResultLabel* yield_;
+    void run(); // "実行"
 };
 
 } // namespace kalmoren::ui

@@ -4,7 +4,6 @@
 #include "ui/controls/controls.h"
 #include "ui/controls/page_style.h"
 #include "ui/controls/panels.h"
-#include "ui/controls/title_image.h"
 
 #include <QHelpEvent>
 #include <QPushButton>
@@ -13,12 +12,6 @@
 namespace kalmoren::ui {
 
 namespace {
-
-constexpr int columnX = 6910;
-constexpr int buttonWidth = 1215;
-constexpr int buttonHeight = 375;
-constexpr TwipsRect columnOutline{6645, 2760, 1695, 2055};
-constexpr TwipsRect titlePlace{6600, 240, 1815, 855};
 
 // The navy background names the page's purpose in its tooltip. A control on
 // it without a tooltip of its own shows none, rather than the background's.
@@ -40,37 +33,48 @@ protected:
 
 } // namespace
 
-PageFrame::PageFrame(Services& services, const PageLook& look, QWidget* parent)
-    : QFrame(parent), services_(services), canvas_(new PageBackground(this))
+PageFrame::PageFrame(Services& services, const forms::Page& page, QWidget* parent)
+    : QFrame(parent), services_(services), canvas_(new PageBackground(this)),
+      tabCaption_(QString::fromStdString(page.tab)), emptiedByClear_(page.emptiedByClear)
 {
-    setObjectName(look.names.container);
+    setObjectName(QString::fromStdString(page.container));
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     // Navy under the sunken border as well: at a fractional scale its lines
     // can leave a device pixel uncovered between them and the background,
     // which would show the tab control through as a light line.
     paintBackground(this, colours::page);
     paintBackground(canvas_, colours::page);
-    canvas_->setToolTip(look.purpose);
+    canvas_->setToolTip(QString::fromStdString(page.purpose));
 
-    makeOutline(canvas_, columnOutline, colours::buttonOutline);
-    const auto button = [this](const char* name, int y, const QString& caption,
-                               const QString& tooltip, std::optional<QColor> face) {
-        return makeButton(canvas_, name, {columnX, y, buttonWidth, buttonHeight}, caption, tooltip,
-                          points::caption, face);
-    };
-    exit_ = button(look.names.exit, 3000, "終了", "ソフトを終了します。", std::nullopt);
-    clear_ = button(look.names.clear, 3600, "消去", "全てのデータを消去します。", look.clearFace);
-    run_ = button(look.names.run, 4200, "実行", "計算を実行します。", colours::runFace);
-    connect(exit_, &QPushButton::clicked, this, &PageFrame::exitProgram);
+    controls_.build(canvas_, page.controls);
+    std::vector<QWidget*> tabOrder;
+    for (const std::string& name : page.tabOrder)
+        tabOrder.push_back(controls_.named(name));
+    chainFocus(tabOrder);
+    firstField_ = tabOrder.empty() ? nullptr : tabOrder.front();
 
-    if (look.hasTitleImage)
-        makeTitleImage(canvas_)->setGeometry(titlePlace.pixels());
+    connect(controls_.withRole<QPushButton>("exit"), &QPushButton::clicked, this,
+            &PageFrame::exitProgram);
+    connect(controls_.withRole<QPushButton>("clear"), &QPushButton::clicked, this,
+            &PageFrame::clearAll);
+}
+
+QPushButton* PageFrame::runButton() const
+{
+    return controls_.withRole<QPushButton>("run");
 }
 
 void PageFrame::resizeEvent(QResizeEvent* event)
 {
     QFrame::resizeEvent(event);
     fitInsideBorder(this, canvas_);
+}
+
+void PageFrame::clearAll()
+{
+    for (const std::string& name : emptiedByClear_)
+        controls_.empty(name);
+    cleared();
 }
 
 void PageFrame::exitProgram()

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QColor>
+#include "forms/form.h"
+#include "ui/controls/built_controls.h"
+
 #include <QFrame>
 #include <QString>
-
-#include <optional>
 
 class QPushButton;
 
@@ -12,54 +12,43 @@ namespace kalmoren::ui {
 
 class Services;
 
-// The names of a page's container and of its button column.
-struct PageNames {
-    const char* container; // e.g. "Picture4"
-    const char* exit;      // "終了"
-    const char* clear;     // "消去"
-    const char* run;       // "実行"
-};
-
-// What sets one page's common elements apart from another's.
-struct PageLook {
-    PageNames names;
-    QString purpose; // tooltip of the navy background
-    bool hasTitleImage = true;
-    std::optional<QColor> clearFace = std::nullopt; // standard face when empty
-};
-
-// A page container of the tab control with what every page has: the navy
-// background, the "終了", "消去" and "実行" column in its red outline, and the
-// title image. "終了" ends the program; a page class adds its controls on the
-// canvas and connects "消去" and "実行".
+// A page container of the tab control, built from its description: the navy
+// background naming the page's purpose, and on it every control of the page,
+// the "終了", "消去" and "実行" column among them. "終了" ends the program and
+// "消去" empties what the description says; a page class connects "実行" and
+// adds what else its rules do.
 class PageFrame : public QFrame {
     Q_OBJECT
 
 public:
-    PageFrame(Services& services, const PageLook& look, QWidget* parent = nullptr);
+    PageFrame(Services& services, const forms::Page& page, QWidget* parent = nullptr);
 
+    // The caption of the page's tab.
+    QString tabCaption() const { return tabCaption_; }
     // "実行": F9 clicks it on the page in front.
-    QPushButton* runButton() const { return run_; }
+    QPushButton* runButton() const;
     // Where Tab starts on the page, and the focus when the page first comes
     // to the front.
-    virtual QWidget* firstField() const = 0;
+    QWidget* firstField() const { return firstField_; }
 
 protected:
-    // The navy background, on which the page's controls go, placed in page twips.
-    QWidget* canvas() const { return canvas_; }
-    QPushButton* clearButton() const { return clear_; }
+    const BuiltControls& controls() const { return controls_; }
     Services& services() const { return services_; }
+    // Called by "消去" after it has emptied the page's controls.
+    virtual void cleared() {}
 
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void clearAll();
     void exitProgram();
 
     Services& services_;
     QWidget* canvas_;
-    QPushButton* exit_;
-    QPushButton* clear_;
-    QPushButton* run_;
+    BuiltControls controls_;
+    QString tabCaption_;
+    std::vector<std::string> emptiedByClear_;
+    QWidget* firstField_ = nullptr;
 };
 
 } // namespace kalmoren::ui

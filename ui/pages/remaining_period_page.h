@@ -6,7 +6,6 @@
 
 namespace kalmoren::ui {
 
-class ResultLabel;
 class Services;
 
 // The "残存期間" page: the remaining period between a start date and a
@@ -22,29 +21,23 @@ public:
     // from (see importedPeriod).
     PeriodResults shownResults() const;
 
-    // The start date's era list.
-    QWidget* firstField() const override;
-
 signals:
     // "実行" or "消去" emptied the results: a period taken from them would no
     // longer match the dates (see emptiedWithPeriodResults).
     void resultsEmptied();
 
-private:
-    void placeResults();
+protected:
+    void cleared() override;
 
-    void run();      // "実行"
-    void clearAll(); // "消去" of the button column
+private:
+    void run(); // "実行"
     void emptyResults();
     void putToday(DateStrip& strip); // "本日"
+    QString shown(std::string_view role) const;
+    void show(std::string_view role, const std::string& text) const;
 
     DateStrip start_;
     DateStrip end_;
-    ResultLabel* wholeYears_;
-    ResultLabel* days_;
-    ResultLabel* daysLeft_;
-    ResultLabel* fractionOfYear_;
-    ResultLabel* remainingYears_;
 };
 
 } // namespace kalmoren::ui

@@ -1,7 +1,7 @@
 #include "ui/window/main_window.h"
 
+#include "forms/form.h"
 #include "ui/about/about_box.h"
-#include "release/release_info.h"
 #include "ui/app/services.h"
 #include "ui/controls/page_style.h"
 #include "ui/controls/panels.h"
@@ -25,46 +25,37 @@
 
 namespace kalmoren::ui {
 
-namespace {
-
-constexpr int clientWidth = 8955;
-constexpr int clientHeight = 5730;
-// The etched line and the tab control reach 15 twips past the client area's
-// right edge, the tab control past its bottom edge too.
-constexpr int lineLength = 8970;
-constexpr TwipsRect tabPlace{0, 30, 8970, 5715};
-
-} // namespace
-
 MainWindow::MainWindow(Services& services, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint),
       services_(services)
 {
-    setObjectName("Form1");
-    setWindowTitle(release::name);
+    const forms::MainForm& form = forms::mainForm();
+    setObjectName(QString::fromStdString(form.name));
+    setWindowTitle(QString::fromStdString(form.caption));
 
     // A command on the bar itself, with no menu under it.
-    info_ = menuBar()->addAction("バージョン情報");
-    info_->setObjectName("info");
+    info_ = menuBar()->addAction(QString::fromStdString(form.info.text));
+    info_->setObjectName(QString::fromStdString(form.info.name));
     connect(info_, &QAction::triggered, this, &MainWindow::openAboutBox);
 
     auto* client = new QWidget;
-    client->setFixedSize(sizeFromTwips(clientWidth, clientHeight));
+    client->setFixedSize(sizeFromTwips(form.clientWidth, form.clientHeight));
     paintBackground(client, colours::form);
     setCentralWidget(client);
-    makeEtchedLine(client, 0, 0, lineLength);
+    makeEtchedLine(client, form.line.place.x, form.line.place.y, form.line.place.width);
 
-    tabs_ = new TabFrame(client);
-    tabs_->setObjectName("SSTab1");
-    tabs_->setGeometry(tabPlace.pixels());
+    tabs_ = new TabFrame(form.tabRowHeight, form.pagePlace, client);
+    tabs_->setObjectName(QString::fromStdString(form.tabControl));
+    const forms::Place& tabPlace = form.tabPlace;
+    tabs_->setGeometry(rectFromTwips(tabPlace.x, tabPlace.y, tabPlace.width, tabPlace.height));
     focus_ = new PageFocus(*tabs_->tabBar(), this);
     // One line a page, in the order of the tabs.
-    auto* coupon = addPage("利付債", new CouponPage(services));
-    auto* shortDiscount = addPage("一年以内割引債", new ShortDiscountPage(services));
-    auto* longDiscount = addPage("一年超割引債", new LongDiscountPage(services));
-    remainingPeriod_ = addPage("残存期間", new RemainingPeriodPage(services));
+    auto* coupon = addPage(new CouponPage(services));
+    auto* shortDiscount = addPage(new ShortDiscountPage(services));
+    auto* longDiscount = addPage(new LongDiscountPage(services));
+    remainingPeriod_ = addPage(new RemainingPeriodPage(services));
     tabs_->setCurrentIndex(0);
 
     takePeriods(coupon, BondPage::coupon);
@@ -85,9 +76,9 @@ MainWindow::~MainWindow()
     delete aboutBox_;
 }
 
-template <class Page> Page* MainWindow::addPage(const QString& caption, Page* page)
+template <class Page> Page* MainWindow::addPage(Page* page)
 {
-    tabs_->addPage(caption, page);
+    tabs_->addPage(page->tabCaption(), page);
     focus_->addPage(page, page->firstField());
     pages_.push_back(page);
     return page;

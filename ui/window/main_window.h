@@ -45,8 +45,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // Puts the page behind the next tab, with the caption; returns the page.
-    template <class Page> Page* addPage(const QString& caption, Page* page);
+    // Puts the page behind the next tab; returns the page.
+    template <class Page> Page* addPage(Page* page);
     // The bond page's "取込" takes its period from the remaining-period page,
     // whose emptied results may empty the page's period too.
     void takePeriods(BondYieldPage* page, BondPage kind);

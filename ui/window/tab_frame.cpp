@@ -13,27 +13,28 @@ namespace kalmoren::ui {
 
 namespace {
 
-// The tab row: about 295 twips (520 HIMETRIC) high.
-constexpr int tabRowHeight = 295;
-// Every page container sits at this place on the tab control.
-constexpr TwipsRect pagePlace{120, 390, 8745, 5220};
-
 // The tabs, of equal width, fill the row, however long their captions.
 class EvenTabBar final : public QTabBar {
 public:
-    using QTabBar::QTabBar;
+    EvenTabBar(int rowHeight, QWidget* parent) : QTabBar(parent), rowHeight_(rowHeight) {}
 
 protected:
     QSize tabSizeHint(int) const override
     {
-        return {width() / std::max(count(), 1), pixels(tabRowHeight)};
+        return {width() / std::max(count(), 1), pixels(rowHeight_)};
     }
     QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
+
+private:
+    int rowHeight_;
 };
 
 } // namespace
 
-TabFrame::TabFrame(QWidget* parent) : QWidget(parent), bar_(new EvenTabBar(this))
+TabFrame::TabFrame(int rowHeight, const forms::Place& pagePlace, QWidget* parent)
+    : QWidget(parent), rowHeight_(rowHeight), pagePlace_{pagePlace.x, pagePlace.y, pagePlace.width,
+                                                         pagePlace.height},
+      bar_(new EvenTabBar(rowHeight, this))
 {
     bar_->setFont(fontOfSize(points::caption));
     bar_->setDrawBase(false);
@@ -45,7 +46,7 @@ TabFrame::TabFrame(QWidget* parent) : QWidget(parent), bar_(new EvenTabBar(this)
 void TabFrame::addPage(const QString& caption, QWidget* page)
 {
     page->setParent(this);
-    page->setGeometry(pagePlace.pixels());
+    page->setGeometry(pagePlace_.pixels());
     pages_.push_back(page);
     bar_->addTab(caption);
     showPage(bar_->currentIndex());
@@ -59,7 +60,7 @@ void TabFrame::showPage(int index)
 
 void TabFrame::resizeEvent(QResizeEvent*)
 {
-    bar_->setGeometry(0, 0, width(), pixels(tabRowHeight));
+    bar_->setGeometry(0, 0, width(), pixels(rowHeight_));
 }
 
 void TabFrame::paintEvent(QPaintEvent*)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "forms/form.h"
+#include "ui/controls/twips.h"
+
 #include <QTabBar>
 #include <QWidget>
 
@@ -14,7 +17,9 @@ class TabFrame final : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TabFrame(QWidget* parent = nullptr);
+    // The row of tabs is `rowHeight` twips high; every page stands at
+    // `pagePlace` on the body.
+    TabFrame(int rowHeight, const forms::Place& pagePlace, QWidget* parent = nullptr);
 
     // Adds a tab with the caption and puts the page in its place on the body.
     void addPage(const QString& caption, QWidget* page);
@@ -30,6 +35,8 @@ protected:
 private:
     void showPage(int index);
 
+    int rowHeight_;
+    TwipsRect pagePlace_;
     QTabBar* bar_;
     std::vector<QWidget*> pages_;
 };

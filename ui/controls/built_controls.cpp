@@ -1,0 +1,178 @@
+#include "ui/controls/built_controls.h"
+
+#include "calc/era_lists.h"
+#include "ui/about/link_label.h"
+#include "ui/app/assets.h"
+#include "ui/controls/controls.h"
+#include "ui/controls/numeric_field.h"
+#include "ui/controls/page_style.h"
+#include "ui/controls/panels.h"
+#include "ui/controls/result_label.h"
+#include "ui/controls/svg_picture.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace kalmoren::ui {
+
+namespace {
+
+using forms::Kind;
+
+QString text(const std::string& utf8)
+{
+    return QString::fromStdString(utf8);
+}
+
+TwipsRect twips(const forms::Place& place)
+{
+    return {place.x, place.y, place.width, place.height};
+}
+
+RowWords wordsOf(const forms::Control& control)
+{
+    return {text(control.words.caption), text(control.words.unit)};
+}
+
+// A date list's role ends in the part of the date it holds: "start.era".
+const std::vector<std::string>& entriesFor(std::string_view role)
+{
+    const std::string_view part = role.substr(role.rfind('.') + 1);
+    if (part == "era")
+        return eraEntries();
+    if (part == "eraYear")
+        return eraYearEntries();
+    if (part == "month")
+        return monthEntries();
+    return dayEntries();
+}
+
+const Asset& assetNamed(std::string_view name)
+{
+    if (name == "icon")
+        return assets::icon;
+    if (name == "aboutTitle")
+        return assets::aboutTitle;
+    return assets::pageTitle;
+}
+
+} // namespace
+
+void BuiltControls::build(QWidget* parent, const std::vector<forms::Control>& controls)
+{
+    for (const forms::Control& control : controls) {
+        QWidget* widget = make(parent, control);
+        made_.emplace_back(control.kind, widget);
+        if (!control.name.empty())
+            byName_.emplace(control.name, widget);
+        if (!control.role.empty())
+            byRole_.emplace(control.role, widget);
+    }
+}
+
+QWidget* BuiltControls::make(QWidget* parent, const forms::Control& control)
+{
+    const char* name = control.name.c_str();
+    const TwipsRect place = twips(control.place);
+    const QColor colour = colourOf(control.colour);
+    const QString tooltip = text(control.tooltip);
+    switch (control.kind) {
+    case Kind::panel: {
+        QWidget* panel = makePanel(parent, place, colour, tooltip);
+        panel->setObjectName(name);
+        build(panel, control.children);
+        return panel;
+    }
+    case Kind::insetBox: {
+        QWidget* inside = makeInsetBox(parent, place, colour);
+        build(inside, control.children);
+        return inside;
+    }
+    case Kind::outline:
+        return makeOutline(parent, place, colour);
+    case Kind::etchedLine:
+        makeEtchedLine(parent, place.x, place.y, place.width);
+        return nullptr;
+    case Kind::caption: {
+        QLabel* caption = makeCaption(parent, place, text(control.text), colour, tooltip);
+        caption->setFont(fontOfSize(forms::points(control.font)));
+        return caption;
+    }
+    case Kind::text: {
+        auto* label = new QLabel(text(control.text), parent);
+        label->setGeometry(place.pixels());
+        return label;
+    }
+    case Kind::field:
+        return makeField(parent, name, place, control.maxLength, wordsOf(control), tooltip);
+    case Kind::result:
+        return makeResult(parent, name, place, wordsOf(control), tooltip);
+    case Kind::dateList:
+        return makeDateList(parent, name, place, entriesFor(control.role), colour,
+                            wordsOf(control), tooltip);
+    case Kind::button: {
+        const std::optional<QColor> face =
+            control.colour == forms::Colour::none ? std::nullopt : std::optional(colour);
+        QPushButton* button = makeButton(parent, name, place, text(control.text), tooltip,
+                                         forms::points(control.font), face);
+        if (!control.empties.empty())
+            QObject::connect(button, &QPushButton::clicked, button,
+                             [this, emptied = control.empties] {
+                                 for (const std::string& each : emptied)
+                                     empty(each);
+                             });
+        return button;
+    }
+    case Kind::picture: {
+        auto* picture = new SvgPicture(assetNamed(control.text), colour, parent);
+        picture->setGeometry(place.pixels());
+        // A screen reader reads the lettering; a picture without words only
+        // decorates.
+        picture->setAccessibleName(text(control.description));
+        return picture;
+    }
+    case Kind::link: {
+        auto* link = new LinkLabel(text(control.text), parent);
+        link->setObjectName(name);
+        link->setGeometry(place.pixels());
+        // Read as the address it shows, and what a click on it does.
+        link->setAccessibleDescription(text(control.description));
+        return link;
+    }
+    }
+    return nullptr;
+}
+
+QWidget* BuiltControls::find(const Index& index, std::string_view key)
+{
+    const auto found = index.find(key);
+    return found == index.end() ? nullptr : found->second;
+}
+
+QWidget* BuiltControls::named(std::string_view name) const
+{
+    return find(byName_, name);
+}
+
+std::vector<QWidget*> BuiltControls::ofKind(forms::Kind kind) const
+{
+    std::vector<QWidget*> found;
+    for (const auto& [madeKind, widget] : made_)
+        if (madeKind == kind)
+            found.push_back(widget);
+    return found;
+}
+
+void BuiltControls::empty(std::string_view name) const
+{
+    QWidget* control = named(name);
+    if (auto* field = qobject_cast<NumericField*>(control))
+        field->putText({});
+    else if (auto* result = qobject_cast<ResultLabel*>(control))
+        result->clear();
+    else if (auto* list = qobject_cast<QComboBox*>(control))
+        list->setCurrentIndex(0);
+}
+
+} // namespace kalmoren::ui

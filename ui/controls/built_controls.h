@@ -1,0 +1,52 @@
+#pragma once
+
+#include "forms/form.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class QWidget;
+
+namespace kalmoren::ui {
+
+// The widgets of described controls (forms/form.h), each made the one way
+// its kind is drawn, and found again by the name or the role the description
+// gives it. A button that empties controls does so itself. Neither copied
+// nor moved: the buttons' connections hold on to it.
+class BuiltControls {
+public:
+    BuiltControls() = default;
+    BuiltControls(const BuiltControls&) = delete;
+    BuiltControls& operator=(const BuiltControls&) = delete;
+
+    // Makes the controls on `parent` in their order, the later above the
+    // earlier, and the children of panels and boxes inside them.
+    void build(QWidget* parent, const std::vector<forms::Control>& controls);
+
+    // The control of that name or role; null when there is none.
+    QWidget* named(std::string_view name) const;
+    template <class Widget> Widget* withRole(std::string_view role) const
+    {
+        return static_cast<Widget*>(find(byRole_, role));
+    }
+    // The controls of one kind, in the order they were made.
+    std::vector<QWidget*> ofKind(forms::Kind kind) const;
+
+    // Empties the named field, result or list: a field and a result to no
+    // text, a list back to "----".
+    void empty(std::string_view name) const;
+
+private:
+    using Index = std::map<std::string, QWidget*, std::less<>>;
+    static QWidget* find(const Index& index, std::string_view key);
+    QWidget* make(QWidget* parent, const forms::Control& control);
+
+    Index byName_;
+    Index byRole_;
+    std::vector<std::pair<forms::Kind, QWidget*>> made_;
+};
+
+} // namespace kalmoren::ui
