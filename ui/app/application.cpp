@@ -7,6 +7,7 @@
 #include "release/release_info.h"
 
 #include <QApplication>
+#include <QIcon>
 
 namespace kalmoren::ui {
 
