@@ -1,6 +1,6 @@
 #include "ui/pages/date_strip.h"
 
-#include "calc/era_lists.h"
+#include "page_rules/date_lists.h"
 #include "ui/controls/controls.h"
 #include "ui/controls/date_list.h"
 #include "ui/controls/page_style.h"

@@ -1,5 +1,6 @@
 #include "ui/pages/remaining_period_page.h"
 
+#include "page_rules/date_lists.h"
 #include "ui/app/services.h"
 #include "ui/controls/page_style.h"
 #include "ui/controls/panels.h"
