@@ -23,19 +23,20 @@ std::optional<std::string> compoundYield(const DiscountPrices& prices, double ye
 
 } // namespace
 
-RunOutcome compoundDiscountYield(std::string_view purchasePrice, std::string_view salePrice,
-                                 std::string_view years, std::string_view taxRate)
+RunOutcome<DiscountResults> compoundDiscountYield(std::string_view purchasePrice,
+                                                  std::string_view salePrice,
+                                                  std::string_view years, std::string_view taxRate)
 {
     // The years are only ever read leniently: "1.2.3" is 1.2 years, not a
     // failure, and 2.5 is the exponent 2.5.
     const double yearsRead = leadingNumber(years);
     if (failsDiscountChecks(purchasePrice, salePrice, years, yearsRead) || yearsRead > 5 ||
         yearsRead <= 1)
-        return RunOutcome::rejected();
+        return RunOutcome<DiscountResults>::rejected();
 
     const auto prices = discountPrices(purchasePrice, salePrice, taxRate);
     if (!prices)
-        return RunOutcome::failed();
+        return RunOutcome<DiscountResults>::failed();
     return afterTaxPriceThenYield(*prices, compoundYield(*prices, yearsRead));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/discount_results.h"
 #include "calc/run_outcome.h"
 
 #include <string_view>
@@ -11,9 +12,10 @@ namespace kalmoren {
 //   (1 + r)^years = sale ÷ after-tax price,
 // found by stepping r up in steps of 0.000001 (see steppedRateReaching) and
 // shown in percent cut to three decimals from the last step still below the
-// ratio. A price loss shows as 0.0, never as a negative yield. Outputs: the
-// after-tax price, then the yield.
-RunOutcome compoundDiscountYield(std::string_view purchasePrice, std::string_view salePrice,
-                                 std::string_view years, std::string_view taxRate);
+// ratio. A price loss shows as 0.0, never as a negative yield. A run
+// that fails after the after-tax price keeps it.
+RunOutcome<DiscountResults> compoundDiscountYield(std::string_view purchasePrice,
+                                                  std::string_view salePrice,
+                                                  std::string_view years, std::string_view taxRate);
 
 } // namespace kalmoren

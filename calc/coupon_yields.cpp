@@ -35,33 +35,34 @@ std::optional<double> effectiveCoupon(std::string_view couponRate, std::string_v
 
 } // namespace
 
-RunOutcome couponYields(std::string_view couponRate, std::string_view purchasePrice,
-                        std::string_view salePrice, std::string_view years,
-                        std::string_view taxRate)
+RunOutcome<CouponResults> couponYields(std::string_view couponRate, std::string_view purchasePrice,
+                                       std::string_view salePrice, std::string_view years,
+                                       std::string_view taxRate)
 {
+    using Outcome = RunOutcome<CouponResults>;
     if (failsCouponChecks(couponRate, purchasePrice, salePrice, years))
-        return RunOutcome::rejected();
+        return Outcome::rejected();
 
     const auto coupon = effectiveCoupon(couponRate, taxRate);
     const auto purchase = strictNumber(purchasePrice);
     if (!coupon || !purchase)
-        return RunOutcome::failed();
+        return Outcome::failed();
     const auto currentYield =
         displayed(percentCutToThreeDecimals(*coupon / *purchase), pattern::yield);
     if (!currentYield)
-        return RunOutcome::failed();
+        return Outcome::failed();
 
     const auto sale = strictNumber(salePrice);
     const auto yearCount = strictNumber(years);
     if (!sale || !yearCount)
-        return RunOutcome::failed({*currentYield});
+        return Outcome::failed({.currentYield = *currentYield});
     const double gainPerYear = (*sale - *purchase) / *yearCount;
     double s = *coupon + gainPerYear;
     s = s / *purchase;
     const auto yield = displayed(percentCutToThreeDecimals(s), pattern::yield);
     if (!yield)
-        return RunOutcome::failed({*currentYield});
-    return RunOutcome::ok({*currentYield, *yield});
+        return Outcome::failed({.currentYield = *currentYield});
+    return Outcome::ok({.currentYield = *currentYield, .yield = *yield});
 }
 
 } // namespace kalmoren

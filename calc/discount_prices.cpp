@@ -20,12 +20,13 @@ std::optional<DiscountPrices> discountPrices(std::string_view purchasePrice,
     return DiscountPrices{std::move(*afterTaxText), afterTax, *sale};
 }
 
-RunOutcome afterTaxPriceThenYield(const DiscountPrices& prices,
-                                  const std::optional<std::string>& yield)
+RunOutcome<DiscountResults> afterTaxPriceThenYield(const DiscountPrices& prices,
+                                                   const std::optional<std::string>& yield)
 {
+    using Outcome = RunOutcome<DiscountResults>;
     if (!yield)
-        return RunOutcome::failed({prices.afterTaxText});
-    return RunOutcome::ok({prices.afterTaxText, *yield});
+        return Outcome::failed({.afterTaxPrice = prices.afterTaxText});
+    return Outcome::ok({.afterTaxPrice = prices.afterTaxText, .yield = *yield});
 }
 
 } // namespace kalmoren

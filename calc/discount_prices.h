@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/discount_results.h"
 #include "calc/run_outcome.h"
 #include "numeric/money.h"
 #include "numeric/number_text.h"
@@ -35,9 +36,9 @@ struct DiscountPrices {
 std::optional<DiscountPrices> discountPrices(std::string_view purchasePrice,
                                              std::string_view salePrice, std::string_view taxRate);
 
-// The page's outcome: the after-tax price, then the yield; Failed, carrying
-// the after-tax price, when there is no yield text.
-RunOutcome afterTaxPriceThenYield(const DiscountPrices& prices,
-                                  const std::optional<std::string>& yield);
+// The page's outcome: Failed, carrying the after-tax price, when there is no
+// yield text.
+RunOutcome<DiscountResults> afterTaxPriceThenYield(const DiscountPrices& prices,
+                                                   const std::optional<std::string>& yield);
 
 } // namespace kalmoren

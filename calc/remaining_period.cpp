@@ -74,14 +74,15 @@ double fractionOfYear(double days)
 
 } // namespace
 
-RunOutcome remainingPeriod(const EraDate& start, const EraDate& end)
+RunOutcome<PeriodResults> remainingPeriod(const EraDate& start, const EraDate& end)
 {
+    using Outcome = RunOutcome<PeriodResults>;
     const auto e = dateOfLists(end);
     if (!e)
-        return RunOutcome::rejected();
+        return Outcome::rejected();
     const auto s = dateOfLists(start);
     if (!s || sys_days(*s) > sys_days(*e))
-        return RunOutcome::rejected();
+        return Outcome::rejected();
 
     // Each step reads the text the step before it shows, as the page does.
     const int wholeYears = yearsBetween(*s, *e);
@@ -95,8 +96,11 @@ RunOutcome remainingPeriod(const EraDate& start, const EraDate& end)
     const std::string fractionText =
         formatPattern(fractionOfYear(shownNumber(daysLeftText)), pattern::fraction);
     const double period = leadingNumber(yearsText) + shownNumber(fractionText);
-    return RunOutcome::ok(
-        {yearsText, daysText, daysLeftText, fractionText, formatPattern(period, pattern::period)});
+    return Outcome::ok({.days = daysText,
+                        .wholeYears = yearsText,
+                        .daysLeft = daysLeftText,
+                        .fractionOfYear = fractionText,
+                        .remainingYears = formatPattern(period, pattern::period)});
 }
 
 } // namespace kalmoren

@@ -3,16 +3,25 @@
 #include "calc/era_date.h"
 #include "calc/run_outcome.h"
 
+#include <string>
+
 namespace kalmoren {
 
-// The remaining period of a bond from `start` to `end`. Outputs, in this
-// order: the whole years to the last anniversary of the start on or before
-// the end, the days between the dates, the days left after the whole years,
-// those days over a 365-day year cut to seven decimals, and the whole years
-// plus that fraction (the remaining period in years).
-// 21 March 2002 to 20 March 2007 gives "4", "1,825", "364", "0.9972602",
-// "4.9972602". Rejected when the end, then the start, is no date or has a
-// part that is no entry of its list, or when the start lies after the end.
-RunOutcome remainingPeriod(const EraDate& start, const EraDate& end);
+// The remaining-period page's results, top to bottom. 21 March 2002 to
+// 20 March 2007 gives the values shown.
+struct PeriodResults {
+    std::string days{};           // between the dates: "1,825"
+    std::string wholeYears{};     // to the last anniversary of the start on or before the end: "4"
+    std::string daysLeft{};       // after the whole years: "364"
+    std::string fractionOfYear{}; // those days over a 365-day year, cut to 7 decimals: "0.9972602"
+    std::string remainingYears{}; // whole years plus that fraction: "4.9972602"
+
+    friend bool operator==(const PeriodResults&, const PeriodResults&) = default;
+};
+
+// The remaining period of a bond from `start` to `end`. Rejected when the end,
+// then the start, is no date or has a part that is no entry of its list, or
+// when the start lies after the end.
+RunOutcome<PeriodResults> remainingPeriod(const EraDate& start, const EraDate& end);
 
 } // namespace kalmoren

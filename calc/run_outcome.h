@@ -1,31 +1,42 @@
 #pragma once
 
-#include <string>
+#include <optional>
 #include <utility>
-#include <vector>
 
 namespace kalmoren {
 
-// What a calculation gives its page.
-//  - Ok: the output texts, in the order the page writes them.
+// How a calculation ended.
+//  - Ok: every result is there.
 //  - Rejected: an input check failed; the page beeps and writes nothing.
 //  - Failed: after the checks a strict conversion failed, money overflowed or
-//    a value stopped being finite (a zero divisor among them); `outputs` holds
-//    the texts produced before that point.
-struct RunOutcome {
-    enum class Kind { Ok, Rejected, Failed };
+//    a value stopped being finite (a zero divisor among them).
+enum class OutcomeKind { Ok, Rejected, Failed };
+
+// What a calculation gives its page: how it ended and its results, each a
+// named text. A Failed run keeps the results it produced before the failure;
+// the ones it did not reach are empty, as are all of a Rejected run's. No
+// result that is reached is empty: every one is a display of a finite value.
+// Each member of a results type starts as {}, so that a run names only the
+// results it reached: failed({.currentYield = "2.030"}).
+template <typename Results> struct RunOutcome {
+    using Kind = OutcomeKind;
 
     Kind kind = Kind::Rejected;
-    std::vector<std::string> outputs;
+    Results results{};
 
-    static RunOutcome ok(std::vector<std::string> texts) { return {Kind::Ok, std::move(texts)}; }
+    static RunOutcome ok(Results all) { return {Kind::Ok, std::move(all)}; }
     static RunOutcome rejected() { return {Kind::Rejected, {}}; }
-    static RunOutcome failed(std::vector<std::string> producedSoFar = {})
+    static RunOutcome failed(Results producedSoFar = {})
     {
         return {Kind::Failed, std::move(producedSoFar)};
     }
 
     bool isOk() const { return kind == Kind::Ok; }
+    // All the results of a run that reached its end; none for any other.
+    std::optional<Results> okResults() const
+    {
+        return isOk() ? std::optional<Results>(results) : std::nullopt;
+    }
     friend bool operator==(const RunOutcome&, const RunOutcome&) = default;
 };
 

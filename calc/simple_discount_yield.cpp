@@ -27,16 +27,17 @@ std::optional<std::string> simpleYield(const DiscountPrices& prices, std::string
 
 } // namespace
 
-RunOutcome simpleDiscountYield(std::string_view purchasePrice, std::string_view salePrice,
-                               std::string_view days, std::string_view taxRate)
+RunOutcome<DiscountResults> simpleDiscountYield(std::string_view purchasePrice,
+                                                std::string_view salePrice, std::string_view days,
+                                                std::string_view taxRate)
 {
     const double daysRead = leadingNumber(days);
     if (failsDiscountChecks(purchasePrice, salePrice, days, daysRead) || daysRead > 365)
-        return RunOutcome::rejected();
+        return RunOutcome<DiscountResults>::rejected();
 
     const auto prices = discountPrices(purchasePrice, salePrice, taxRate);
     if (!prices)
-        return RunOutcome::failed();
+        return RunOutcome<DiscountResults>::failed();
     return afterTaxPriceThenYield(*prices, simpleYield(*prices, days));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/discount_results.h"
 #include "calc/run_outcome.h"
 
 #include <string_view>
@@ -10,9 +11,10 @@ namespace kalmoren {
 // after-tax price and the simple annual yield in percent,
 //   (sale − after-tax price) × (365 ÷ days) × 100 ÷ after-tax price,
 // worked from the after-tax price as shown and rounded (not cut) to three
-// decimals by the display. A year has 365 days, also in leap years. Outputs:
-// the after-tax price, then the yield.
-RunOutcome simpleDiscountYield(std::string_view purchasePrice, std::string_view salePrice,
-                               std::string_view days, std::string_view taxRate);
+// decimals by the display. A year has 365 days, also in leap years. A run
+// that fails after the after-tax price keeps it.
+RunOutcome<DiscountResults> simpleDiscountYield(std::string_view purchasePrice,
+                                                std::string_view salePrice, std::string_view days,
+                                                std::string_view taxRate);
 
 } // namespace kalmoren

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "calc/coupon_yields.h"
+#include "calc/discount_results.h"
+
 #include <optional>
 #include <string>
 
@@ -19,14 +22,7 @@ struct CouponFields {
     std::string taxRate;       // percent of the coupon; may be empty
 };
 
-// Its results, top to bottom.
-struct CouponResults {
-    std::string currentYield; // "直利"
-    std::string yield;        // "利回り"
-
-    friend bool operator==(const CouponResults&, const CouponResults&) = default;
-};
-
+// Its results are the calculation's own: CouponResults (calc/coupon_yields.h).
 std::optional<CouponResults> runCouponPage(const CouponFields& fields);
 
 // The fields of either discount page, top to bottom.
@@ -37,14 +33,7 @@ struct DiscountFields {
     std::string period;        // days on "一年以内割引債", years on "一年超割引債"
 };
 
-// Their results, top to bottom.
-struct DiscountResults {
-    std::string afterTaxPrice; // "税引後"
-    std::string yield;         // simple or compound
-
-    friend bool operator==(const DiscountResults&, const DiscountResults&) = default;
-};
-
+// Their results are the calculations' own: DiscountResults (calc/discount_results.h).
 // "一年以内割引債": at most 365 days left, the simple yield.
 std::optional<DiscountResults> runShortDiscountPage(const DiscountFields& fields);
 // "一年超割引債": more than one and at most five years left, the compound yield.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calc/era_date.h"
+#include "calc/remaining_period.h"
 
 #include <optional>
 #include <string>
@@ -14,21 +14,11 @@ struct PeriodDates {
     EraDate end;   // "満期償還日": maturity, or the day of a sale
 };
 
-// Its results, top to bottom.
-struct PeriodResults {
-    std::string days;           // between the dates: "1,825"
-    std::string wholeYears;     // to the last anniversary of the start: "4"
-    std::string daysLeft;       // after the whole years: "364"
-    std::string fractionOfYear; // those days over 365: "0.9972602"
-    std::string remainingYears; // whole years plus that fraction: "4.9972602"
-
-    friend bool operator==(const PeriodResults&, const PeriodResults&) = default;
-};
-
-// "実行". The page empties its results (and the period fields that go with
-// them, see emptiedWithPeriodResults) before it looks at the dates, so after
-// a run it shows either these results or, with a beep, none: never results of
-// earlier dates. Empty when the dates are rejected.
+// "実行", answered with the calculation's own results, PeriodResults. The page
+// empties its results (and the period fields that go with them, see
+// emptiedWithPeriodResults) before it looks at the dates, so after a run it
+// shows either these results or, with a beep, none: never results of earlier
+// dates. Empty when the dates are rejected.
 std::optional<PeriodResults> runRemainingPeriodPage(const PeriodDates& dates);
 
 // The pages whose "取込" takes a period from this page.

@@ -6,7 +6,7 @@ using namespace kalmoren;
 
 namespace {
 
-using Kind = RunOutcome::Kind;
+using Outcome = RunOutcome<CouponResults>;
 
 struct CouponCase {
     const char* name;
@@ -15,17 +15,23 @@ struct CouponCase {
     const char* sale;
     const char* years;
     const char* tax;
-    RunOutcome expected;
+    Outcome expected;
 };
 
-RunOutcome ok(std::string currentYield, std::string yield)
+Outcome ok(std::string currentYield, std::string yield)
 {
-    return RunOutcome::ok({std::move(currentYield), std::move(yield)});
+    return Outcome::ok({.currentYield = std::move(currentYield), .yield = std::move(yield)});
+}
+
+// Failed after the current yield, which the run keeps.
+Outcome failedAfter(std::string currentYield)
+{
+    return Outcome::failed({.currentYield = std::move(currentYield)});
 }
 
 TEST(CouponYields, Table)
 {
-    const RunOutcome rejected = RunOutcome::rejected();
+    const Outcome rejected = Outcome::rejected();
     const CouponCase cases[] = {
         {"worked example", "2.0", "98.5", "100", "5", "", ok("2.030", "2.335")},
         {"worked example taxed", "2.0", "98.5", "100", "5", "20", ok("1.624", "1.928")},
@@ -56,13 +62,12 @@ TEST(CouponYields, Table)
         {"21 years", "2", "98.5", "100", "21", "", rejected},
         // Strict conversions after the checks.
         {"sale 1.2.3 keeps the current yield", "2.0", "98.5", "1.2.3", "5", "",
-         RunOutcome::failed({"2.030"})},
-        {"rate 1.2.3", "1.2.3", "98.5", "100", "5", "", RunOutcome::failed()},
-        {"purchase 1.2.3", "2", "1.2.3", "100", "5", "", RunOutcome::failed()},
-        {"years 1.2.3", "2", "98.5", "100", "1.2.3", "", RunOutcome::failed({"2.030"})},
-        {"tax 1.2.3", "2", "98.5", "100", "5", "1.2.3", RunOutcome::failed()},
-        {"purchase 1e-310 overflows the yield", "2", "1e-310", "100", "5", "",
-         RunOutcome::failed()},
+         failedAfter("2.030")},
+        {"rate 1.2.3", "1.2.3", "98.5", "100", "5", "", Outcome::failed()},
+        {"purchase 1.2.3", "2", "1.2.3", "100", "5", "", Outcome::failed()},
+        {"years 1.2.3", "2", "98.5", "100", "1.2.3", "", failedAfter("2.030")},
+        {"tax 1.2.3", "2", "98.5", "100", "5", "1.2.3", Outcome::failed()},
+        {"purchase 1e-310 overflows the yield", "2", "1e-310", "100", "5", "", Outcome::failed()},
         {"grouped sale", "2.0", "98.5", "1,000", "5", "", ok("2.030", "185.076")},
     };
     for (const auto& c : cases) {

@@ -10,22 +10,30 @@ using namespace kalmoren;
 
 namespace {
 
+using Outcome = RunOutcome<DiscountResults>;
+
 struct DiscountCase {
     const char* name;
     const char* purchase;
     const char* sale;
     const char* period;
     const char* tax;
-    RunOutcome expected;
+    Outcome expected;
 };
 
-RunOutcome ok(std::string afterTax, std::string yield)
+Outcome ok(std::string afterTax, std::string yield)
 {
-    return RunOutcome::ok({std::move(afterTax), std::move(yield)});
+    return Outcome::ok({.afterTaxPrice = std::move(afterTax), .yield = std::move(yield)});
 }
 
-using DiscountYield = RunOutcome (*)(std::string_view, std::string_view, std::string_view,
-                                     std::string_view);
+// Failed after the after-tax price, which the run keeps.
+Outcome failedAfter(std::string afterTax)
+{
+    return Outcome::failed({.afterTaxPrice = std::move(afterTax)});
+}
+
+using DiscountYield = Outcome (*)(std::string_view, std::string_view, std::string_view,
+                                  std::string_view);
 
 void expectOutcomes(DiscountYield yield, std::span<const DiscountCase> cases)
 {
@@ -74,7 +82,7 @@ TEST(AfterTaxPrice, AddsTheTaxOnTheGainAndCutsToTwoDecimals)
 // 2 suits both (days or years).
 TEST(DiscountYields, ShareTheirFirstChecksAndFailures)
 {
-    const RunOutcome rejected = RunOutcome::rejected();
+    const Outcome rejected = Outcome::rejected();
     const DiscountCase cases[] = {
         {"empty sale", "99.5", "", "2", "", rejected},
         {"empty purchase", "", "100", "2", "", rejected},
@@ -83,11 +91,10 @@ TEST(DiscountYields, ShareTheirFirstChecksAndFailures)
         {"purchase a lone point", ".", "100", "2", "", rejected},
         {"period reads 0", "99.5", "100", "0", "", rejected},
         {"period a lone point", "99.5", "100", ".", "", rejected},
-        {"purchase 1.2.3", "1.2.3", "100", "2", "", RunOutcome::failed()},
-        {"sale 1.2.3", "99.5", "1.2.3", "2", "", RunOutcome::failed()},
-        {"tax 1.2.3", "99.5", "100", "2", "1.2.3", RunOutcome::failed()},
-        {"after-tax price 0 leaves nothing to divide by", "1", "0", "2", "100",
-         RunOutcome::failed({"0.0"})},
+        {"purchase 1.2.3", "1.2.3", "100", "2", "", Outcome::failed()},
+        {"sale 1.2.3", "99.5", "1.2.3", "2", "", Outcome::failed()},
+        {"tax 1.2.3", "99.5", "100", "2", "1.2.3", Outcome::failed()},
+        {"after-tax price 0 leaves nothing to divide by", "1", "0", "2", "100", failedAfter("0.0")},
     };
     for (const DiscountYield yield : {simpleDiscountYield, compoundDiscountYield})
         expectOutcomes(yield, cases);
@@ -95,7 +102,7 @@ TEST(DiscountYields, ShareTheirFirstChecksAndFailures)
 
 TEST(SimpleDiscountYield, Table)
 {
-    const RunOutcome rejected = RunOutcome::rejected();
+    const Outcome rejected = Outcome::rejected();
     const DiscountCase cases[] = {
         {"worked example", "9850", "10000", "180", "18", ok("9877.0", "2.525")},
         // 2.03796… : the display rounds, there is no cut before it.
@@ -111,15 +118,14 @@ TEST(SimpleDiscountYield, Table)
          ok("99.50", "0.153")},
         {"365.5 days", "99.5", "100", "365.5", "", rejected},
         {"366 days", "99.5", "100", "366", "", rejected},
-        {"days 1.2.3 keeps the after-tax price", "99.5", "100", "1.2.3", "",
-         RunOutcome::failed({"99.50"})},
+        {"days 1.2.3 keeps the after-tax price", "99.5", "100", "1.2.3", "", failedAfter("99.50")},
     };
     expectOutcomes(simpleDiscountYield, cases);
 }
 
 TEST(CompoundDiscountYield, Table)
 {
-    const RunOutcome rejected = RunOutcome::rejected();
+    const Outcome rejected = Outcome::rejected();
     const DiscountCase cases[] = {
         {"worked example: 35,745 steps", "9000", "10000", "3", "", ok("9000.0", "3.574")},
         {"worked example taxed", "85", "100", "4", "18", ok("87.70", "3.335")},
@@ -140,8 +146,7 @@ TEST(CompoundDiscountYield, Table)
         {"largest ratio the fields make", "0.01", "999999", "1.01", "",
          ok("0.01", "8332813158.158")},
         // The rate stops growing at 2^34, where (1 + 2^34)^1.01 is still below 1e11.
-        {"a stepping that never ends", "0.01", "1000000000", "1.01", "",
-         RunOutcome::failed({"0.01"})},
+        {"a stepping that never ends", "0.01", "1000000000", "1.01", "", failedAfter("0.01")},
         {"1 year", "9000", "10000", "1", "", rejected},
         {"5.01 years", "9000", "10000", "5.01", "", rejected},
     };

@@ -8,7 +8,7 @@ using namespace kalmoren;
 namespace {
 
 // Each result lands in its own place, and a run that fails after its checks
-// (with outputs produced before the failure) shows nothing, as a rejected one.
+// (with results produced before the failure) shows nothing, as a rejected one.
 TEST(BondPages, PutEachResultInItsPlaceOrShowNothing)
 {
     struct CouponCase {
@@ -64,7 +64,7 @@ TEST(BondPages, PutEachResultInItsPlaceOrShowNothing)
     }
 }
 
-TEST(RemainingPeriodPage, ShowsTheDaysOnTopOrNothing)
+TEST(RemainingPeriodPage, ShowsEachResultInItsPlaceOrNothing)
 {
     const EraDate start{"平成", "14", "3", "21"};
     const EraDate end{"平成", "19", "3", "20"};

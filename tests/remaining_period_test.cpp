@@ -6,17 +6,23 @@ using namespace kalmoren;
 
 namespace {
 
+using Outcome = RunOutcome<PeriodResults>;
+
 struct PeriodCase {
     const char* name;
     EraDate start;
     EraDate end;
-    RunOutcome expected;
+    Outcome expected;
 };
 
-RunOutcome ok(const char* years, const char* days, const char* daysLeft, const char* fraction,
-              const char* period)
+Outcome ok(const char* years, const char* days, const char* daysLeft, const char* fraction,
+           const char* period)
 {
-    return RunOutcome::ok({years, days, daysLeft, fraction, period});
+    return Outcome::ok({.days = days,
+                        .wholeYears = years,
+                        .daysLeft = daysLeft,
+                        .fractionOfYear = fraction,
+                        .remainingYears = period});
 }
 
 // Expected texts worked out by hand and with Python's datetime.
@@ -117,32 +123,26 @@ TEST(RemainingPeriod, Table)
         {"start one day after end",
          {"平成", "14", "3", "22"},
          {"平成", "14", "3", "21"},
-         RunOutcome::rejected()},
-        {"end no date",
-         {"平成", "14", "3", "21"},
-         {"平成", "13", "2", "29"},
-         RunOutcome::rejected()},
+         Outcome::rejected()},
+        {"end no date", {"平成", "14", "3", "21"}, {"平成", "13", "2", "29"}, Outcome::rejected()},
         {"start no date",
          {"明治", "33", "2", "29"},
          {"平成", "19", "3", "20"},
-         RunOutcome::rejected()},
-        {"both no date",
-         {"平成", "14", "4", "31"},
-         {"平成", "19", "2", "30"},
-         RunOutcome::rejected()},
+         Outcome::rejected()},
+        {"both no date", {"平成", "14", "4", "31"}, {"平成", "19", "2", "30"}, Outcome::rejected()},
         // Only what the lists offer: read by the era table, these would be days.
         {"end era year past the list",
          {"明治", "1", "1", "1"},
          {"令和", "9999", "1", "1"},
-         RunOutcome::rejected()},
+         Outcome::rejected()},
         {"start era year 0",
          {"平成", "0", "3", "21"},
          {"平成", "19", "3", "20"},
-         RunOutcome::rejected()},
+         Outcome::rejected()},
         {"start month with a leading zero",
          {"平成", "14", "03", "21"},
          {"平成", "19", "3", "20"},
-         RunOutcome::rejected()},
+         Outcome::rejected()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -161,8 +161,8 @@ TEST(RemainingPeriod, AnyListLeftAtNothingChosenIsRejected)
         EraDate endUnset = end;
         endUnset.*part = "----";
         SCOPED_TRACE(eraDateText(startUnset));
-        EXPECT_EQ(remainingPeriod(startUnset, end), RunOutcome::rejected());
-        EXPECT_EQ(remainingPeriod(start, endUnset), RunOutcome::rejected());
+        EXPECT_EQ(remainingPeriod(startUnset, end), Outcome::rejected());
+        EXPECT_EQ(remainingPeriod(start, endUnset), Outcome::rejected());
     }
 }
 

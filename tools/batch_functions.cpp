@@ -12,6 +12,7 @@
 #include "numeric/number_text.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <stdexcept>
 
@@ -71,9 +72,34 @@ std::chrono::year_month_day isoDateArgument(const std::string& text)
     throw std::invalid_argument("not a date YYYY-MM-DD: " + text);
 }
 
-RunOutcome numberOrFailed(std::optional<double> value)
+BatchOutcome numberOrFailed(std::optional<double> value)
 {
-    return value ? RunOutcome::ok({hexFloat(*value)}) : RunOutcome::failed();
+    return value ? BatchOutcome::ok({hexFloat(*value)}) : BatchOutcome::failed();
+}
+
+// The order in which each calculation's answer lists its results.
+constexpr std::array couponOutputs{&CouponResults::currentYield, &CouponResults::yield};
+constexpr std::array discountOutputs{&DiscountResults::afterTaxPrice, &DiscountResults::yield};
+// Whole years first, as scripts have always read them; the page shows the
+// days on top.
+constexpr std::array periodOutputs{&PeriodResults::wholeYears, &PeriodResults::days,
+                                   &PeriodResults::daysLeft, &PeriodResults::fractionOfYear,
+                                   &PeriodResults::remainingYears};
+
+// A calculation's outcome with its results listed in `order`. A run that
+// stopped short lists those it produced, the first ones in that order, and
+// ends at the first result it did not reach.
+template <typename Results, std::size_t count>
+BatchOutcome listed(const RunOutcome<Results>& outcome,
+                    const std::array<std::string Results::*, count>& order)
+{
+    std::vector<std::string> texts;
+    for (const auto member : order) {
+        if (!outcome.isOk() && (outcome.results.*member).empty())
+            break;
+        texts.push_back(outcome.results.*member);
+    }
+    return {outcome.kind, std::move(texts)};
 }
 
 } // namespace
@@ -87,43 +113,50 @@ const std::vector<BatchFunction>& batchFunctions()
         {"toMoney", 1,
          [](Args a) {
              const auto money = toMoney(hexFloatArgument(a[0]));
-             return money ? RunOutcome::ok({std::to_string(money->count())}) : RunOutcome::failed();
+             return money ? BatchOutcome::ok({std::to_string(money->count())})
+                          : BatchOutcome::failed();
          }},
         {"formatPattern", 2,
          [](Args a) {
              const std::string text = formatPattern(hexFloatArgument(a[0]), a[1]);
-             return text.empty() ? RunOutcome::failed() : RunOutcome::ok({text});
+             return text.empty() ? BatchOutcome::failed() : BatchOutcome::ok({text});
          }},
-        {"couponYields", 5, [](Args a) { return couponYields(a[0], a[1], a[2], a[3], a[4]); }},
+        {"couponYields", 5,
+         [](Args a) { return listed(couponYields(a[0], a[1], a[2], a[3], a[4]), couponOutputs); }},
         // The window joins only what its lists offer: a part that is no entry
         // of its list (平成 0, month 13) is rejected, as remainingPeriod does.
         {"eraDateText", 4,
          [](Args a) {
              const EraDate date{a[0], a[1], a[2], a[3]};
-             return isOfferedByLists(date) ? RunOutcome::ok({eraDateText(date)})
-                                           : RunOutcome::rejected();
+             return isOfferedByLists(date) ? BatchOutcome::ok({eraDateText(date)})
+                                           : BatchOutcome::rejected();
          }},
         {"remainingPeriod", 8,
          [](Args a) {
-             return remainingPeriod({a[0], a[1], a[2], a[3]}, {a[4], a[5], a[6], a[7]});
+             return listed(remainingPeriod({a[0], a[1], a[2], a[3]}, {a[4], a[5], a[6], a[7]}),
+                           periodOutputs);
          }},
         // A day whose era year is no entry of its list gives no date: the
         // page beeps, so the answer is "rejected".
         {"todayInEraForm", 1,
          [](Args a) {
              const auto today = todayInEraForm(isoDateArgument(a[0]));
-             return today ? RunOutcome::ok({today->era, today->eraYear, today->month, today->day})
-                          : RunOutcome::rejected();
+             return today ? BatchOutcome::ok({today->era, today->eraYear, today->month, today->day})
+                          : BatchOutcome::rejected();
          }},
         {"afterTaxPrice", 3,
          [](Args a) {
              const auto text = afterTaxPrice(a[0], a[1], a[2]);
-             return text ? RunOutcome::ok({*text}) : RunOutcome::failed();
+             return text ? BatchOutcome::ok({*text}) : BatchOutcome::failed();
          }},
         {"simpleDiscountYield", 4,
-         [](Args a) { return simpleDiscountYield(a[0], a[1], a[2], a[3]); }},
+         [](Args a) {
+             return listed(simpleDiscountYield(a[0], a[1], a[2], a[3]), discountOutputs);
+         }},
         {"compoundDiscountYield", 4,
-         [](Args a) { return compoundDiscountYield(a[0], a[1], a[2], a[3]); }},
+         [](Args a) {
+             return listed(compoundDiscountYield(a[0], a[1], a[2], a[3]), discountOutputs);
+         }},
     };
     return functions;
 }

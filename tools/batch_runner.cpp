@@ -18,17 +18,17 @@ std::string errorReply(std::string_view message)
     return Json{{"outcome", "error"}, {"message", message}}.dump();
 }
 
-std::string outcomeReply(const RunOutcome& outcome)
+std::string outcomeReply(const BatchOutcome& outcome)
 {
     switch (outcome.kind) {
-    case RunOutcome::Kind::Ok:
-        return Json{{"outcome", "ok"}, {"outputs", outcome.outputs}}.dump();
-    case RunOutcome::Kind::Rejected:
+    case OutcomeKind::Ok:
+        return Json{{"outcome", "ok"}, {"outputs", outcome.results}}.dump();
+    case OutcomeKind::Rejected:
         return Json{{"outcome", "rejected"}}.dump();
-    case RunOutcome::Kind::Failed:
+    case OutcomeKind::Failed:
         break;
     }
-    return Json{{"outcome", "failed"}, {"outputs", outcome.outputs}}.dump();
+    return Json{{"outcome", "failed"}, {"outputs", outcome.results}}.dump();
 }
 
 } // namespace

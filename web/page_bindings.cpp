@@ -2,10 +2,9 @@
 // window calls, given to JavaScript through embind. The page's script lays the
 // window out and passes events on; every check, number and text it shows comes
 // from here. An empty answer reaches the page as null: a beep, or no change.
-#include "calc/era_date.h"
-#include "calc/era_lists.h"
 #include "forms/form_json.h"
 #include "page_rules/bond_pages.h"
+#include "page_rules/date_lists.h"
 #include "page_rules/field_input.h"
 #include "page_rules/remaining_period_page.h"
 

@@ -46,14 +46,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i < function.arity; ++i)
         args.push_back(input.ConsumeRandomLengthString(64));
 
-    const RunOutcome outcome = function.run(args);
-    if (outcome.outputs.size() > calculation.outputPatterns.size())
+    const BatchOutcome outcome = function.run(args);
+    const std::vector<std::string>& outputs = outcome.results;
+    if (outputs.size() > calculation.outputPatterns.size())
         std::abort();
-    if (outcome.kind == RunOutcome::Kind::Ok &&
-        outcome.outputs.size() != calculation.outputPatterns.size())
+    if (outcome.isOk() && outputs.size() != calculation.outputPatterns.size())
         std::abort();
-    for (std::size_t i = 0; i < outcome.outputs.size(); ++i)
-        if (!test_support::hasPatternShape(outcome.outputs[i], calculation.outputPatterns[i]))
+    for (std::size_t i = 0; i < outputs.size(); ++i)
+        if (!test_support::hasPatternShape(outputs[i], calculation.outputPatterns[i]))
             std::abort();
     return 0;
 }

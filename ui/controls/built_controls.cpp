@@ -1,6 +1,6 @@
 #include "ui/controls/built_controls.h"
 
-#include "calc/era_lists.h"
+#include "page_rules/date_lists.h"
 #include "ui/about/link_label.h"
 #include "ui/app/assets.h"
 #include "ui/controls/controls.h"
@@ -109,8 +109,8 @@ QWidget* BuiltControls::make(QWidget* parent, const forms::Control& control)
     case Kind::result:
         return makeResult(parent, name, place, wordsOf(control), tooltip);
     case Kind::dateList:
-        return makeDateList(parent, name, place, entriesFor(control.role), colour,
-                            wordsOf(control), tooltip);
+        return makeDateList(parent, name, place, entriesFor(control.role), colour, wordsOf(control),
+                            tooltip);
     case Kind::button: {
         const std::optional<QColor> face =
             control.colour == forms::Colour::none ? std::nullopt : std::optional(colour);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calc/era_date.h"
+#include "page_rules/date_lists.h"
 
 #include <array>
 #include <string>

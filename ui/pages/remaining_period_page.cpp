@@ -1,6 +1,7 @@
 #include "ui/pages/remaining_period_page.h"
 
 #include "forms/pages.h"
+#include "page_rules/date_lists.h"
 #include "ui/app/services.h"
 #include "ui/controls/result_label.h"
 
