@@ -1,7 +1,6 @@
 // The window as a screen reader walks it: every entry field, result and list
 // is called by the caption and unit the page shows beside it, and described by
 // its tooltip.
-#include "tooltip_texts.h"
 #include "window_fixture.h"
 
 #include "tests/support/named_control.h"
@@ -100,7 +99,7 @@ TEST_F(AccessibilityTest, EveryFieldResultAndListHasANameAndADescription)
     };
     for (const auto& [control, name] : names)
         EXPECT_EQ(all[control].name, name) << control;
-    EXPECT_EQ(all["txtRate"].description, kalmoren::ui_test::tips::coupon);
+    EXPECT_EQ(all["txtRate"].description, "クーポンを入力して下さい。");
     EXPECT_EQ(all["rimawari"].value, "2.335") << "a result reads out as its text";
     EXPECT_EQ(all["Combo1"].value, "----") << "a list reads out as its chosen entry";
 }

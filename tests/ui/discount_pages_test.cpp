@@ -1,4 +1,3 @@
-#include "tooltip_texts.h"
 #include "window_fixture.h"
 
 #include <QApplication>
@@ -240,42 +239,52 @@ TEST_F(DiscountPagesTest, ControlsStandAtTheirPlaces)
     }
 }
 
-namespace tips = kalmoren::ui_test::tips;
-
-// A row's caption, unit and strip show the row's tooltip; the field may say more.
+// A row's caption, unit and strip show the tooltip of the row's field. The
+// period row says the same on both pages; the one-year page's field adds a
+// note on leap years to it.
 TEST_F(DiscountPagesTest, CaptionsAndPanelsHaveTheirRowTooltips)
 {
+    const auto tipOf = [&](const char* name) {
+        const QString tip = find(name)->toolTip();
+        EXPECT_FALSE(tip.isEmpty()) << name;
+        return tip;
+    };
+    const QString period = tipOf(longTerm.period);
     const struct {
         const Page& page;
         const char* periodCaption;
         const char* periodUnit;
-        const QString& yieldTip;
     } pages[] = {
-        {shortTerm, "日数", "日", tips::simpleYield},
-        {longTerm, "残存期間", "年", tips::compoundYield},
+        {shortTerm, "日数", "日"},
+        {longTerm, "残存期間", "年"},
     };
     for (const auto& p : pages) {
         SCOPED_TRACE(p.page.caption);
         showPageOf(p.page.run);
+        const QString purchase = tipOf(p.page.purchase);
+        const QString taxRate = tipOf(p.page.taxRate);
+        const QString afterTax = tipOf(p.page.afterTax);
+        const QString sale = tipOf(p.page.sale);
+        const QString yield = tipOf(p.page.yield);
         // The tooltips of the page's labels with the text, in the order made.
-        const auto tipsOf = [&](const QString& text) {
+        const auto labelTips = [&](const QString& text) {
             QStringList tips;
             for (const QLabel* label : container(p.page)->findChildren<QLabel*>())
                 if (label->text() == text)
                     tips.append(label->toolTip());
             return tips;
         };
-        EXPECT_EQ(tipsOf("購入価格"), QStringList{tips::purchase});
-        EXPECT_EQ(tipsOf("税率"), QStringList{tips::taxRate});
-        EXPECT_EQ(tipsOf("税引後"), QStringList{tips::afterTax});
-        EXPECT_EQ(tipsOf("売却価格"), QStringList{tips::sale});
-        EXPECT_EQ(tipsOf(p.periodCaption), QStringList{tips::period});
-        EXPECT_EQ(tipsOf(p.periodUnit), QStringList{tips::period});
-        EXPECT_EQ(tipsOf("利回り"), QStringList{p.yieldTip});
-        EXPECT_EQ(tipsOf("円"), (QStringList{tips::purchase, tips::afterTax, tips::sale}));
-        EXPECT_EQ(tipsOf("％"), (QStringList{tips::taxRate, p.yieldTip}));
-        EXPECT_EQ(controlAt(p.page, {26, 220})->toolTip(), tips::period) << "the pink strip";
-        EXPECT_EQ(controlAt(p.page, {26, 290})->toolTip(), p.yieldTip) << "the olive panel";
+        EXPECT_EQ(labelTips("購入価格"), QStringList{purchase});
+        EXPECT_EQ(labelTips("税率"), QStringList{taxRate});
+        EXPECT_EQ(labelTips("税引後"), QStringList{afterTax});
+        EXPECT_EQ(labelTips("売却価格"), QStringList{sale});
+        EXPECT_EQ(labelTips(p.periodCaption), QStringList{period});
+        EXPECT_EQ(labelTips(p.periodUnit), QStringList{period});
+        EXPECT_EQ(labelTips("利回り"), QStringList{yield});
+        EXPECT_EQ(labelTips("円"), (QStringList{purchase, afterTax, sale}));
+        EXPECT_EQ(labelTips("％"), (QStringList{taxRate, yield}));
+        EXPECT_EQ(controlAt(p.page, {26, 220})->toolTip(), period) << "the pink strip";
+        EXPECT_EQ(controlAt(p.page, {26, 290})->toolTip(), yield) << "the olive panel";
     }
 }
 

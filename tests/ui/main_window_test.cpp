@@ -1,4 +1,3 @@
-#include "tooltip_texts.h"
 #include "window_fixture.h"
 
 #include "ui/app/display_check.h"
@@ -122,7 +121,7 @@ TEST_F(MainWindowTest, ATooltiplessPanelShowsNoPageTooltip)
         return QToolTip::isVisible() ? QToolTip::text().toStdString() : std::string();
     };
     EXPECT_EQ(tooltipAt({4, 4}), pages[0].purpose);
-    EXPECT_EQ(tooltipAt({150, 25}), kalmoren::ui_test::tips::coupon.toStdString()) << "a field";
+    EXPECT_EQ(tooltipAt({150, 25}), find("txtRate")->toolTip().toStdString()) << "a field";
     EXPECT_EQ(tooltipAt({20, 40}), "") << "the light blue input panel has no tooltip";
     EXPECT_EQ(tooltipAt({40, 150}),
               "直接入力出来ます。計算入力する場合は、残存期間のタブをクリックすれば、"

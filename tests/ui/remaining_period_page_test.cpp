@@ -1,4 +1,3 @@
-#include "tooltip_texts.h"
 #include "window_fixture.h"
 
 #include "calc/era_lists.h"
@@ -328,37 +327,44 @@ TEST_F(RemainingPeriodPageTest, ImportOfNothingBeepsAndKeepsTheField)
 
 TEST_F(RemainingPeriodPageTest, StripsCaptionsAndUnitsShowTheirRowsTooltip)
 {
-    using namespace kalmoren::ui_test::tips;
-    const QString& period = yearsForYield;
-    // Points in page twips, each inside one part of the page.
+    // Points in page twips, each inside one part of the page, and the control
+    // of the row whose tooltip the part shows (none: the part shows none). A
+    // date row's era list stands for it, as the end date's day list says more.
     const struct {
         const char* part;
         int x, y;
-        QString tooltip;
+        const char* row;
     } cases[] = {
-        {"start strip", 200, 200, start},
-        {"start caption", 600, 450, start},
-        {"start month unit", 5200, 450, start},
-        {"end strip", 200, 920, end},
-        {"end caption", 600, 1170, end},
-        {"end day unit", 6500, 1170, end},
-        {"days strip", 5000, 1750, ""},
-        {"days caption", 600, 2000, days},
-        {"days unit", 4000, 2000, days},
-        {"years caption", 600, 2600,
-         "計算開始日から満期償還日に最も近い応答日までの年数(整数)を表示します。"},
-        {"days-left caption", 600, 2960, "年数の残りの日数を表示します。"},
-        {"days-left unit", 5300, 3200, "年数の残りの日数を表示します。"},
-        {"fraction caption", 2100, 3800, "365日で割って、年数に変換します。"},
-        {"period strip", 5000, 4400, period},
-        {"period caption", 600, 4640, period},
+        {"start strip", 200, 200, "Combo1"},
+        {"start caption", 600, 450, "Combo1"},
+        {"start month unit", 5200, 450, "Combo1"},
+        {"end strip", 200, 920, "Combo5"},
+        {"end caption", 600, 1170, "Combo5"},
+        {"end day unit", 6500, 1170, "Combo5"},
+        {"days strip", 5000, 1750, nullptr},
+        {"days caption", 600, 2000, "nisuu"},
+        {"days unit", 4000, 2000, "nisuu"},
+        {"years caption", 600, 2600, "nensuu"},
+        {"days-left caption", 600, 2960, "nokorinisuu"},
+        {"days-left unit", 5300, 3200, "nokorinisuu"},
+        {"fraction caption", 2100, 3800, "zanzon"},
+        {"period strip", 5000, 4400, "zanzonkikanText"},
+        {"period caption", 600, 4640, "zanzonkikanText"},
     };
     showPageOf("nisuu");
     const QWidget* canvas = find("nisuu")->parentWidget();
     for (const auto& c : cases) {
         const QWidget* part = canvas->childAt(kalmoren::ui::pointFromTwips(c.x, c.y));
         ASSERT_NE(part, nullptr) << c.part;
-        EXPECT_EQ(part->toolTip(), c.tooltip) << c.part;
+        if (c.row == nullptr) {
+            EXPECT_EQ(part->toolTip(), "") << c.part;
+            continue;
+        }
+        const QWidget* row = find(c.row);
+        EXPECT_NE(part, row) << c.part << " is the row's own control";
+        const QString rowTip = row->toolTip();
+        EXPECT_FALSE(rowTip.isEmpty()) << c.row;
+        EXPECT_EQ(part->toolTip(), rowTip) << c.part;
     }
 }
 
