@@ -1,5 +1,6 @@
 #include "forms/pages.h"
 #include "forms/rows.h"
+#include "release/release_info.h"
 
 namespace kalmoren::forms {
 
@@ -27,7 +28,8 @@ Page framedPage(const char* tab, ColumnNames names, const char* purpose, bool ti
         controls.push_back({.kind = Kind::picture,
                             .place = {6600, 240, 1815, 855},
                             .text = "pageTitle",
-                            .colour = Colour::page});
+                            .colour = Colour::page,
+                            .description = release::name});
     return page;
 }
 
