@@ -35,9 +35,10 @@ public:
 
     // The four texts the lists show.
     EraDate date() const;
-    // Selects, era first, the entries equal to the date's parts; each part
-    // must be an entry of its list.
-    void show(const EraDate& date);
+    // Selects, era first, the entries equal to the date's parts. A part that
+    // is no entry of its list refuses the whole date: false, and every list
+    // keeps what it showed.
+    [[nodiscard]] bool show(const EraDate& date);
     // Every list back to "----".
     void clear();
 
