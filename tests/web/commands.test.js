@@ -206,6 +206,33 @@ describe("page commands", () => {
       assert.deepEqual(await Promise.all(startLists.map((id) => shown(page, id))), ["平成", "14", "3", "21"]);
     }));
 
+  // What the page's clock gives is checked where it enters the rules: a part
+  // that is no whole number of its range is no day, not one wrapped round.
+  it("answers null for a today that is no day", withPage({}, async (page) => {
+    const cases = [
+      [[2026, 1, 1], { era: "令和", eraYear: "8", month: "1", day: "1" }],
+      [[2026, 2, 30], null],
+      [[2026, 13, 1], null],
+      [[2026, 0, 1], null],
+      [[2026, 1, 0], null],
+      [[2026, 1, 32], null],
+      [[2026.5, 1, 1], null],
+      [[2026, 1, 1.5], null],
+      [[NaN, 1, 1], null],
+      [[2026, 1, Infinity], null],
+      [[2 ** 32 + 2026, 1, 1], null],
+      [[2026, 2 ** 32 + 1, 1], null],
+      [[2026, 1, -(2 ** 32) + 1], null],
+      [[2026, "x", 1], null],
+    ];
+    const answers = await page.evaluate(async (parts) => {
+      const rules = await createKalmorenModule();
+      return parts.map((args) => rules.todayInEraForm(...args));
+    }, cases.map(([args]) => args));
+    for (const [index, [args, expected]] of cases.entries())
+      assert.deepEqual(answers[index], expected, String(args));
+  }));
+
   it("runs the page in front by F9, beep included", withPage({}, async (page) => {
     await retypeAll(page, { txtRate: "2.0", txtMoneykai: "98.5", txtMoneyuri: "100", zanzonkikan: "5" });
     await page.keyboard.press("F9");
