@@ -4,7 +4,7 @@
 const assert = require("node:assert/strict");
 const { describe, it } = require("node:test");
 const {
-  suiteBrowser, openPage, showPage, retype, retypeAll, shown, shownAll, chooseDate, startLists, endLists, periodResults,
+  release, suiteBrowser, openPage, showPage, retype, retypeAll, shown, shownAll, chooseDate, startLists, endLists, periodResults,
 } = require("./support/page");
 
 async function runPeriod(page, from, to) {
@@ -324,11 +324,11 @@ describe("page commands", () => {
         assert.ok(await box.isVisible(), how);
         // The program's name is a picture, its lettering drawn as outlines.
         assert.deepEqual((await box.innerText()).split("\n"), [
-          "バージョン情報", "×", "Ver 2.01", "© Kalmoren developers",
-          "https://kalmoren.example.com/", "OK",
+          "バージョン情報", "×", `Ver ${release.version}`, release.credit, release.homePage, "OK",
         ]);
+        assert.equal(await box.locator("#Label1").getAttribute("href"), release.homePage);
         assert.equal(await box.locator("svg[aria-label]").first().getAttribute("aria-label"),
-          "Kalmoren");
+          release.name);
         await page.keyboard.press("Escape"); // no cancel button: Esc does nothing
         await page.keyboard.press("F9");
         await page.click("#txtRate", { force: true, timeout: 1000 }).catch(() => {});
@@ -344,7 +344,10 @@ describe("page commands", () => {
 
   it("opens the home page from the About box's link in a new tab", withPage({}, async (page) => {
     const context = page.context();
-    await context.route("https://kalmoren.example.com/**", (route) =>
+    // The address as the browser reads the link: characters a URL may not
+    // hold as they are, such as quotes, come percent-encoded.
+    const home = new URL(release.homePage);
+    await context.route((url) => url.origin === home.origin, (route) =>
       route.fulfill({ contentType: "text/html", body: "<title>home</title>" }));
     await page.click("#info");
     const link = page.locator("#Label1");
@@ -352,9 +355,9 @@ describe("page commands", () => {
     assert.equal(await link.evaluate((element) => getComputedStyle(element).color), "rgb(255, 0, 0)");
     await page.mouse.move(0, 0);
     assert.equal(await link.evaluate((element) => getComputedStyle(element).color), "rgb(0, 0, 255)");
-    const [home] = await Promise.all([context.waitForEvent("page"), link.click()]);
-    await home.waitForLoadState();
-    assert.equal(home.url(), "https://kalmoren.example.com/");
+    const [tab] = await Promise.all([context.waitForEvent("page"), link.click()]);
+    await tab.waitForLoadState();
+    assert.equal(tab.url(), home.href);
     assert.ok(!page.isClosed());
     assert.ok(await page.locator("#Form2").isVisible());
   }));
