@@ -1,7 +1,7 @@
 "use strict";
 // Once loaded, the page asks no server for anything: not for its module, a
 // font, an icon or a picture, whatever the user does short of the home-page
-// link.
+// link; and its policy, which allows no eval, refuses nothing it does.
 const assert = require("node:assert/strict");
 const { describe, it } = require("node:test");
 const { suiteBrowser, openPage, showPage, retypeAll, chooseDate, endLists } = require("./support/page");
@@ -14,11 +14,6 @@ describe("network", () => {
     const { page } = opened;
     const requests = [];
     page.on("request", (request) => requests.push(request.url()));
-    await page.evaluate(() => {
-      window.kalmorenTestViolations = [];
-      document.addEventListener("securitypolicyviolation", (event) =>
-        window.kalmorenTestViolations.push(event.blockedURI));
-    });
 
     await retypeAll(page, { txtRate: "2.0", txtMoneykai: "98.5", txtMoneyuri: "100", zanzonkikan: "5" });
     await page.keyboard.press("F9");
@@ -37,7 +32,7 @@ describe("network", () => {
     await page.waitForTimeout(300);
 
     assert.deepEqual(requests, []);
-    assert.deepEqual(await page.evaluate(() => window.kalmorenTestViolations), []);
+    assert.deepEqual(await opened.violations(), [], "the policy refused nothing, no eval among it");
     assert.ok((await opened.beeps()) >= 3);
     await opened.close();
   });

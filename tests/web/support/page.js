@@ -69,9 +69,18 @@ function countBeeps() {
 
 // A fresh page in a context of its own, ready for input. `today` fixes the
 // browser's clock (a Date), `url` defaults to the site's file.
+// What the page's Content-Security-Policy refused, from the first script on:
+// an eval while the module starts would show here.
+function recordPolicyViolations() {
+  window.kalmorenTestViolations = [];
+  document.addEventListener("securitypolicyviolation", (event) =>
+    window.kalmorenTestViolations.push(`${event.violatedDirective} ${event.blockedURI}`));
+}
+
 async function openPage(browser, { url = fileUrl(), today, viewport = { width: 900, height: 620 } } = {}) {
   const context = await browser.newContext({ viewport });
   await context.addInitScript(countBeeps);
+  await context.addInitScript(recordPolicyViolations);
   const page = await context.newPage();
   const errors = [];
   page.on("pageerror", (error) => errors.push(error.message));
@@ -83,6 +92,7 @@ async function openPage(browser, { url = fileUrl(), today, viewport = { width: 9
     context,
     errors,
     beeps: () => page.evaluate(() => window.kalmorenTestBeeps),
+    violations: () => page.evaluate(() => window.kalmorenTestViolations),
     close: () => context.close(),
   };
 }
