@@ -2,7 +2,6 @@
 // window calls, given to JavaScript through embind. The page's script lays the
 // window out and passes events on; every check, number and text it shows comes
 // from here. An empty answer reaches the page as null: a beep, or no change.
-#include "forms/form_json.h"
 #include "page_rules/bond_pages.h"
 #include "page_rules/date_lists.h"
 #include "page_rules/field_input.h"
@@ -163,9 +162,6 @@ EMSCRIPTEN_BINDINGS(kalmoren_page)
         .field("after", &FieldBeforeEdit::after)
         .field("maxLength", &FieldBeforeEdit::maxLength);
 
-    // The window to build, as JSON: every control of every page and of the
-    // About box (forms/form_json.h).
-    function("windowDescription", &forms::formsAsJson);
     function("runCouponPage", &NullWhenEmpty<runCouponPage>::answer);
     function("runShortDiscountPage", &NullWhenEmpty<runShortDiscountPage>::answer);
     function("runLongDiscountPage", &NullWhenEmpty<runLongDiscountPage>::answer);
