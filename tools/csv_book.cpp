@@ -1,0 +1,523 @@
+#include "tools/csv_book.h"
+
+#include "forms/pages.h"
+#include "numeric/number_text.h"
+#include "page_rules/bond_pages.h"
+#include "page_rules/field_input.h"
+#include "page_rules/remaining_period_page.h"
+#include "tools/csv_table.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <optional>
+#include <sstream>
+#include <stdexcept>
+#include <vector>
+
+namespace kalmoren {
+
+namespace {
+
+constexpr std::string_view ideographicSpace = "\u3000";
+
+// Blanks, the full-width one included, around a cell's text.
+std::string_view trimmed(std::string_view text)
+{
+    for (;;) {
+        if (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+            text.remove_prefix(1);
+        else if (text.starts_with(ideographicSpace))
+            text.remove_prefix(ideographicSpace.size());
+        else if (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+            text.remove_suffix(1);
+        else if (text.ends_with(ideographicSpace))
+            text.remove_suffix(ideographicSpace.size());
+        else
+            return text;
+    }
+}
+
+// The digits at the front of `text`, taken off it, as a number without
+// leading zeros ("08" -> "8"); empty when there are none or too many.
+std::optional<std::string> takeNumber(std::string_view& text, std::size_t mostDigits)
+{
+    const auto digits =
+        std::find_if(text.begin(), text.end(), [](char c) { return c < '0' || c > '9'; }) -
+        text.begin();
+    if (digits == 0 || std::size_t(digits) > mostDigits)
+        return std::nullopt;
+    unsigned value = 0;
+    std::from_chars(text.data(), text.data() + digits, value);
+    text.remove_prefix(std::size_t(digits));
+    return std::to_string(value);
+}
+
+bool takeText(std::string_view& text, std::string_view word)
+{
+    if (!text.starts_with(word))
+        return false;
+    text.remove_prefix(word.size());
+    return true;
+}
+
+// "令和8年3月21日", "平成元年1月8日": the first year of an era is written 元.
+std::optional<EraDate> eraFormDate(std::string_view text)
+{
+    const auto& eras = eraEntries();
+    const auto era = std::find_if(eras.begin() + 1, eras.end(),
+                                  [&](const std::string& name) { return text.starts_with(name); });
+    if (era == eras.end())
+        return std::nullopt;
+    text.remove_prefix(era->size());
+    EraDate date{*era, {}, {}, {}};
+    if (takeText(text, "元"))
+        date.eraYear = "1";
+    else if (const auto year = takeNumber(text, 4))
+        date.eraYear = *year;
+    else
+        return std::nullopt;
+    if (!takeText(text, "年"))
+        return std::nullopt;
+    const auto month = takeNumber(text, 2);
+    if (!month || !takeText(text, "月"))
+        return std::nullopt;
+    const auto day = takeNumber(text, 2);
+    if (!day || !takeText(text, "日") || !text.empty())
+        return std::nullopt;
+    date.month = *month;
+    date.day = *day;
+    return date;
+}
+
+// "2026-03-21" or "2026/3/21".
+std::optional<std::chrono::year_month_day> calendarDate(std::string_view text)
+{
+    const auto year = takeNumber(text, 4);
+    if (!year || text.empty() || (text.front() != '-' && text.front() != '/'))
+        return std::nullopt;
+    const char separator = text.front();
+    text.remove_prefix(1);
+    const auto month = takeNumber(text, 2);
+    if (!month || !takeText(text, std::string_view(&separator, 1)))
+        return std::nullopt;
+    const auto day = takeNumber(text, 2);
+    if (!day || !text.empty())
+        return std::nullopt;
+    const std::chrono::year_month_day date{std::chrono::year{std::stoi(*year)},
+                                           std::chrono::month{unsigned(std::stoi(*month))},
+                                           std::chrono::day{unsigned(std::stoi(*day))}};
+    return date.ok() ? std::optional(date) : std::nullopt;
+}
+
+// One input column of a calculation: the caption its page shows beside the
+// field or date, and how many characters the field takes.
+struct InputColumn {
+    std::string caption;
+    std::size_t room = 0; // 0 for a date
+    bool mayBeEmpty = false;
+};
+
+// A row's input texts in the calculation's order, read as the page would
+// take them; a date as its four list entries joined by '\n'.
+using Inputs = std::vector<std::string>;
+
+struct Answer {
+    std::vector<std::string> results; // empty unless the status is OK
+    std::string status;
+};
+
+struct Calculation {
+    std::string_view name;
+    std::vector<InputColumn> inputs;
+    std::vector<std::string> resultCaptions;
+    std::function<Answer(const Inputs&)> run;
+};
+
+void collect(const std::vector<forms::Control>& controls, forms::Kind kind,
+             std::vector<const forms::Control*>& into)
+{
+    for (const auto& control : controls) {
+        if (control.kind == kind)
+            into.push_back(&control);
+        collect(control.children, kind, into);
+    }
+}
+
+const forms::Control& withRole(const forms::Page& page, forms::Kind kind, std::string_view role)
+{
+    std::vector<const forms::Control*> controls;
+    collect(page.controls, kind, controls);
+    const auto found = std::find_if(controls.begin(), controls.end(),
+                                    [&](const forms::Control* c) { return c->role == role; });
+    if (found == controls.end())
+        throw std::logic_error("no control of role " + std::string(role) + " on " + page.tab);
+    return **found;
+}
+
+// The page's fields of these roles as columns; the tax rate may stay empty,
+// as the page allows.
+std::vector<InputColumn> fieldColumns(const forms::Page& page,
+                                      std::initializer_list<std::string_view> roles)
+{
+    std::vector<InputColumn> columns;
+    for (const auto role : roles) {
+        const auto& field = withRole(page, forms::Kind::field, role);
+        columns.push_back({field.words.caption, std::size_t(field.maxLength), role == "taxRate"});
+    }
+    return columns;
+}
+
+template <typename Results>
+using ResultRoles = std::vector<std::pair<std::string_view, std::string Results::*>>;
+
+template <typename Results>
+std::vector<std::string> resultCaptions(const forms::Page& page, const ResultRoles<Results>& roles)
+{
+    std::vector<std::string> captions;
+    for (const auto& [role, member] : roles)
+        captions.push_back(withRole(page, forms::Kind::result, role).words.caption);
+    return captions;
+}
+
+// The first input check of a page that the row fails, named for the status
+// column: in the order the calculation checks, so that it names the beep the
+// window would give.
+struct Check {
+    bool (*fails)(const Inputs&);
+    std::string status;
+};
+
+template <typename Results>
+Answer answered(const std::optional<Results>& results, const ResultRoles<Results>& roles,
+                const std::vector<Check>& checks, const Inputs& inputs)
+{
+    if (results) {
+        Answer answer{{}, std::string(statusOk)};
+        for (const auto& [role, member] : roles)
+            answer.results.push_back((*results).*member);
+        return answer;
+    }
+    for (const auto& check : checks)
+        if (check.fails(inputs))
+            return {{}, check.status};
+    return {{}, "計算できません（値が範囲を超えるか、0で割ることになります）"};
+}
+
+std::string isEmpty(const InputColumn& column)
+{
+    return column.caption + "が空欄です";
+}
+
+Calculation couponCalculation()
+{
+    const auto page = forms::couponPage();
+    static const ResultRoles<CouponResults> roles{{"currentYield", &CouponResults::currentYield},
+                                                  {"yield", &CouponResults::yield}};
+    auto inputs =
+        fieldColumns(page, {"couponRate", "purchasePrice", "salePrice", "period", "taxRate"});
+    const std::vector<Check> checks{
+        {[](const Inputs& a) { return a[0].empty(); }, isEmpty(inputs[0])},
+        {[](const Inputs& a) { return a[2].empty(); }, isEmpty(inputs[2])},
+        {[](const Inputs& a) { return a[1].empty(); }, isEmpty(inputs[1])},
+        {[](const Inputs& a) { return a[3].empty(); }, isEmpty(inputs[3])},
+        {[](const Inputs& a) { return leadingNumber(a[1]) == 0; }, inputs[1].caption + "が0です"},
+        {[](const Inputs& a) { return leadingNumber(a[3]) == 0; }, inputs[3].caption + "が0です"},
+        {[](const Inputs& a) { return leadingNumber(a[3]) > 20; },
+         inputs[3].caption + "が20年を超えています"},
+    };
+    return {"couponYields", inputs, resultCaptions(page, roles), [checks](const Inputs& a) {
+                const auto results = runCouponPage({a[0], a[1], a[2], a[3], a[4]});
+                return answered(results, roles, checks, a);
+            }};
+}
+
+// Both discount pages: the checks they share, then the period's range.
+Calculation discountCalculation(std::string_view name, const forms::Page& page,
+                                std::optional<DiscountResults> (*run)(const DiscountFields&),
+                                std::vector<Check> periodChecks)
+{
+    static const ResultRoles<DiscountResults> roles{
+        {"afterTaxPrice", &DiscountResults::afterTaxPrice}, {"yield", &DiscountResults::yield}};
+    auto inputs = fieldColumns(page, {"purchasePrice", "taxRate", "salePrice", "period"});
+    std::vector<Check> checks{
+        {[](const Inputs& a) { return a[2].empty(); }, isEmpty(inputs[2])},
+        {[](const Inputs& a) { return a[0].empty(); }, isEmpty(inputs[0])},
+        {[](const Inputs& a) { return a[3].empty(); }, isEmpty(inputs[3])},
+        {[](const Inputs& a) { return leadingNumber(a[0]) == 0; }, inputs[0].caption + "が0です"},
+        {[](const Inputs& a) { return leadingNumber(a[3]) == 0; }, inputs[3].caption + "が0です"},
+    };
+    for (auto& check : periodChecks)
+        check.status = inputs[3].caption + check.status;
+    checks.insert(checks.end(), periodChecks.begin(), periodChecks.end());
+    return {name, inputs, resultCaptions(page, roles), [checks, run](const Inputs& a) {
+                return answered(run({a[0], a[1], a[2], a[3]}), roles, checks, a);
+            }};
+}
+
+EraDate joinedDate(const std::string& entries)
+{
+    std::array<std::string, 4> parts;
+    std::istringstream in(entries);
+    for (auto& part : parts)
+        std::getline(in, part);
+    return {parts[0], parts[1], parts[2], parts[3]};
+}
+
+bool isUnchosen(const std::string& entries)
+{
+    return joinedDate(entries).era == notChosen;
+}
+
+bool isNoDay(const std::string& entries)
+{
+    return !parseEraDate(eraDateText(joinedDate(entries)));
+}
+
+Calculation periodCalculation()
+{
+    const auto page = forms::remainingPeriodPage();
+    static const ResultRoles<PeriodResults> roles{
+        {"days", &PeriodResults::days},
+        {"wholeYears", &PeriodResults::wholeYears},
+        {"daysLeft", &PeriodResults::daysLeft},
+        {"fractionOfYear", &PeriodResults::fractionOfYear},
+        {"remainingYears", &PeriodResults::remainingYears}};
+    const std::vector<InputColumn> inputs{
+        {withRole(page, forms::Kind::dateList, "start.era").words.caption},
+        {withRole(page, forms::Kind::dateList, "end.era").words.caption}};
+    // The end date is looked at first, as the page does.
+    const std::vector<Check> checks{
+        {[](const Inputs& a) { return isUnchosen(a[1]); }, isEmpty(inputs[1])},
+        {[](const Inputs& a) { return isNoDay(a[1]); }, inputs[1].caption + "が暦にない日付です"},
+        {[](const Inputs& a) { return isUnchosen(a[0]); }, isEmpty(inputs[0])},
+        {[](const Inputs& a) { return isNoDay(a[0]); }, inputs[0].caption + "が暦にない日付です"},
+        {[](const Inputs&) { return true; },
+         inputs[0].caption + "が" + inputs[1].caption + "より後です"},
+    };
+    return {"remainingPeriod", inputs, resultCaptions(page, roles), [checks](const Inputs& a) {
+                const auto results = runRemainingPeriodPage({joinedDate(a[0]), joinedDate(a[1])});
+                return answered(results, roles, checks, a);
+            }};
+}
+
+const std::vector<Calculation>& calculations()
+{
+    static const std::vector<Calculation> all{
+        couponCalculation(),
+        discountCalculation(
+            "simpleDiscountYield", forms::shortDiscountPage(), runShortDiscountPage,
+            {{[](const Inputs& a) { return leadingNumber(a[3]) > 365; }, "が365日を超えています"}}),
+        discountCalculation(
+            "compoundDiscountYield", forms::longDiscountPage(), runLongDiscountPage,
+            {{[](const Inputs& a) { return leadingNumber(a[3]) > 5; }, "が5年を超えています"},
+             {[](const Inputs& a) { return leadingNumber(a[3]) <= 1; }, "が1年以下です"}}),
+        periodCalculation(),
+    };
+    return all;
+}
+
+// Where each input column stands in the header, or npos when it is missing.
+std::vector<std::size_t> positions(const Calculation& calculation,
+                                   const std::vector<std::string>& header)
+{
+    std::vector<std::size_t> at;
+    for (const auto& input : calculation.inputs) {
+        const auto found = std::find(header.begin(), header.end(), input.caption);
+        if (found != header.end() &&
+            std::find(found + 1, header.end(), input.caption) != header.end())
+            throw CsvError(1, "見出しに「" + input.caption + "」が二つあります");
+        at.push_back(found == header.end() ? std::string::npos
+                                           : std::size_t(found - header.begin()));
+    }
+    return at;
+}
+
+bool hasEveryNeededColumn(const Calculation& calculation, const std::vector<std::size_t>& at)
+{
+    for (std::size_t i = 0; i < at.size(); ++i)
+        if (at[i] == std::string::npos && !calculation.inputs[i].mayBeEmpty)
+            return false;
+    return true;
+}
+
+std::size_t neededColumns(const Calculation& calculation)
+{
+    return std::size_t(std::count_if(calculation.inputs.begin(), calculation.inputs.end(),
+                                     [](const InputColumn& c) { return !c.mayBeEmpty; }));
+}
+
+// The calculation the header names: of those whose needed columns are all
+// there, the one that needs the most (the coupon page needs all the compound
+// page does, and クーポン too).
+const Calculation& chosen(const std::vector<std::string>& header, std::string_view name)
+{
+    const auto& all = calculations();
+    if (!name.empty()) {
+        const auto named = std::find_if(all.begin(), all.end(),
+                                        [&](const Calculation& c) { return c.name == name; });
+        if (named == all.end())
+            throw std::invalid_argument("no calculation named " + std::string(name));
+        const auto at = positions(*named, header);
+        for (std::size_t i = 0; i < at.size(); ++i)
+            if (at[i] == std::string::npos && !named->inputs[i].mayBeEmpty)
+                throw CsvError(1, "見出しに「" + named->inputs[i].caption + "」の列がありません");
+        return *named;
+    }
+    std::vector<const Calculation*> fitting;
+    for (const auto& calculation : all)
+        if (hasEveryNeededColumn(calculation, positions(calculation, header)))
+            fitting.push_back(&calculation);
+    std::sort(fitting.begin(), fitting.end(), [](const Calculation* a, const Calculation* b) {
+        return neededColumns(*a) > neededColumns(*b);
+    });
+    if (fitting.empty())
+        throw CsvError(1, "見出しから計算が決まりません（利付債なら クーポン、購入価格、売却価格、"
+                          "残存期間、税率 の列が要ります）");
+    if (fitting.size() > 1 && neededColumns(*fitting[0]) == neededColumns(*fitting[1]))
+        throw CsvError(1, "見出しが二つの計算に当てはまります（" + std::string(fitting[0]->name) +
+                              "、" + std::string(fitting[1]->name) + "）。--calc で選んでください");
+    return *fitting[0];
+}
+
+struct ReadRow {
+    Inputs inputs;
+    std::vector<std::string> unreadable;
+    std::vector<std::string> notOffered;
+};
+
+ReadRow readRow(const Calculation& calculation, const std::vector<std::size_t>& at,
+                const std::vector<std::string>& cells)
+{
+    ReadRow row;
+    for (std::size_t i = 0; i < at.size(); ++i) {
+        const auto& input = calculation.inputs[i];
+        const std::string_view cell =
+            at[i] < cells.size() ? std::string_view(cells[at[i]]) : std::string_view();
+        if (input.room == 0) {
+            const auto date = readDateCell(cell);
+            if (date.read == DateCell::Read::notADate)
+                row.unreadable.push_back(input.caption);
+            else if (date.read == DateCell::Read::notOffered)
+                row.notOffered.push_back(input.caption);
+            const auto& d = date.date;
+            row.inputs.push_back(d.era + '\n' + d.eraYear + '\n' + d.month + '\n' + d.day);
+            continue;
+        }
+        // A blank cell is a field left empty; a paste of blanks would be refused.
+        if (trimmed(cell).empty()) {
+            row.inputs.emplace_back();
+            continue;
+        }
+        auto pasted = pastedText(cell, input.room);
+        if (!pasted)
+            row.unreadable.push_back(input.caption);
+        row.inputs.push_back(pasted.value_or(""));
+    }
+    return row;
+}
+
+std::string joined(const std::vector<std::string>& captions)
+{
+    std::string text;
+    for (const auto& caption : captions)
+        text += (text.empty() ? "" : "、") + caption;
+    return text;
+}
+
+Answer answerRow(const Calculation& calculation, const std::vector<std::size_t>& at,
+                 const CsvRow& row, std::size_t headerWidth)
+{
+    if (row.cells.size() > headerWidth)
+        return {{}, "見出しより列の多い行です"};
+    if (row.raw.empty())
+        return {{}, "空の行です"};
+    const auto read = readRow(calculation, at, row.cells);
+    std::string refused;
+    if (!read.unreadable.empty())
+        refused = "読めない値: " + joined(read.unreadable);
+    if (!read.notOffered.empty())
+        refused += (refused.empty() ? "" : "／") + ("リストにない日付: " + joined(read.notOffered));
+    if (!refused.empty())
+        return {{}, refused};
+    return calculation.run(read.inputs);
+}
+
+void write(std::streambuf& out, const std::string& bytes)
+{
+    out.sputn(bytes.data(), std::streamsize(bytes.size()));
+}
+
+} // namespace
+
+DateCell readDateCell(std::string_view cell)
+{
+    const std::string_view text = trimmed(cell);
+    if (text.empty()) {
+        const std::string unchosen(notChosen);
+        return {DateCell::Read::date, {unchosen, unchosen, unchosen, unchosen}};
+    }
+    if (const auto date = eraFormDate(text))
+        return {isOfferedByLists(*date) ? DateCell::Read::date : DateCell::Read::notOffered, *date};
+    if (const auto date = calendarDate(text)) {
+        const auto entries = todayInEraForm(*date);
+        return entries ? DateCell{DateCell::Read::date, *entries}
+                       : DateCell{DateCell::Read::notOffered, {}};
+    }
+    return {};
+}
+
+BookSummary answerBook(std::streambuf& in, std::streambuf& out, std::string_view calculationName,
+                       const std::function<void(std::size_t)>& onRow)
+{
+    const std::string firstRow = takeFirstRow(in);
+    if (firstRow.empty())
+        throw CsvError(1, "ファイルが空です");
+    const char separator = guessSeparator(firstRow);
+    std::stringbuf headerBytes(firstRow);
+    CsvRow header;
+    CsvReader headerReader(headerBytes, separator);
+    headerReader.next(header);
+    std::vector<std::string> captions;
+    for (const auto& cell : header.cells)
+        captions.emplace_back(trimmed(cell));
+    const Calculation& calculation = chosen(captions, calculationName);
+    const auto at = positions(calculation, captions);
+
+    std::string line = header.raw;
+    for (const auto& caption : calculation.resultCaptions)
+        (line += separator) += caption;
+    ((line += separator) += statusCaption) += "\r\n";
+    write(out, line);
+
+    const std::size_t width = header.cells.size();
+    CsvReader reader(in, separator,
+                     1 + std::size_t(std::count(firstRow.begin(), firstRow.end(), '\n')));
+    BookSummary summary;
+    CsvRow row;
+    while (reader.next(row)) {
+        if (!reader.rowEndedByLineBreak() && row.cells.size() < width)
+            throw CsvError(row.line,
+                           "最後の行が途中で切れています（列が足りず、改行もありません）");
+        const Answer answer = answerRow(calculation, at, row, width);
+        line = row.raw;
+        line.append(width - std::min(width, row.cells.size()), separator);
+        for (std::size_t i = 0; i < calculation.resultCaptions.size(); ++i) {
+            line += separator;
+            if (i < answer.results.size())
+                appendCell(line, answer.results[i], separator);
+        }
+        line += separator;
+        appendCell(line, answer.status, separator);
+        line += "\r\n";
+        write(out, line);
+        ++summary.rows;
+        if (answer.status == statusOk)
+            ++summary.calculated;
+        if (onRow)
+            onRow(summary.rows);
+    }
+    return summary;
+}
+
+} // namespace kalmoren
