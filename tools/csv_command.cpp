@@ -129,6 +129,35 @@ private:
     Clock::time_point last_ = start_;
 };
 
+// Passes bytes on to `sink`, `first` before the first of them: a file that
+// stops at its header leaves nothing on standard output, not even the BOM.
+class FirstBytesBuffer : public std::streambuf {
+public:
+    FirstBytesBuffer(std::streambuf& sink, std::string_view first) : sink_(sink), first_(first) {}
+
+protected:
+    std::streamsize xsputn(const char* bytes, std::streamsize count) override
+    {
+        if (!first_.empty()) {
+            sink_.sputn(first_.data(), std::streamsize(first_.size()));
+            first_ = {};
+        }
+        return sink_.sputn(bytes, count);
+    }
+    int_type overflow(int_type c) override
+    {
+        if (traits_type::eq_int_type(c, traits_type::eof()))
+            return traits_type::not_eof(c);
+        const char byte = traits_type::to_char_type(c);
+        return xsputn(&byte, 1) == 1 ? c : traits_type::eof();
+    }
+    int sync() override { return sink_.pubsync(); }
+
+private:
+    std::streambuf& sink_;
+    std::string_view first_;
+};
+
 BookSummary answered(std::streambuf& in, std::optional<std::uintmax_t> size, std::streambuf& out,
                      const Options& options)
 {
@@ -138,8 +167,8 @@ BookSummary answered(std::streambuf& in, std::optional<std::uintmax_t> size, std
     BookSummary summary;
     if (options.outputEncoding == Encoding::utf8) {
         // So that a Japanese spreadsheet program opens it as UTF-8.
-        out.sputn(utf8Bom.data(), std::streamsize(utf8Bom.size()));
-        summary = answerBook(text, out, options.calculation, onRow);
+        FirstBytesBuffer withBom(out, utf8Bom);
+        summary = answerBook(text, withBom, options.calculation, onRow);
     } else {
         EncodingBuffer encoded(out, options.outputEncoding);
         summary = answerBook(text, encoded, options.calculation, onRow);
@@ -203,7 +232,10 @@ int runCsvCommand(const std::vector<std::string>& args)
             answeredToFile(*in, size, options);
         }
     } catch (const CsvError& e) {
-        std::cerr << "\nkalmoren-calc: " + inName + ":" << e.line() << ": " << e.what() << '\n';
+        // A progress line may stand on a terminal; the reason gets a line of its own.
+        if (isatty(STDERR_FILENO))
+            std::cerr << '\n';
+        std::cerr << "kalmoren-calc: " + inName + ":" << e.line() << ": " << e.what() << '\n';
         return 1;
     } catch (const std::invalid_argument& e) {
         std::cerr << "kalmoren-calc: " << e.what() << '\n';
