@@ -118,9 +118,14 @@ struct InputColumn {
     bool mayBeEmpty = false;
 };
 
-// A row's input texts in the calculation's order, read as the page would
-// take them; a date as its four list entries joined by '\n'.
-using Inputs = std::vector<std::string>;
+// A row's inputs in the calculation's order, read as the page would take
+// them: the fields' texts, or the dates as their lists' entries.
+struct Inputs {
+    std::vector<std::string> fields;
+    std::vector<EraDate> dates;
+
+    const std::string& operator[](std::size_t i) const { return fields[i]; }
+};
 
 struct Answer {
     std::vector<std::string> results; // empty unless the status is OK
@@ -255,23 +260,14 @@ Calculation discountCalculation(std::string_view name, const forms::Page& page,
             }};
 }
 
-EraDate joinedDate(const std::string& entries)
+bool isUnchosen(const EraDate& date)
 {
-    std::array<std::string, 4> parts;
-    std::istringstream in(entries);
-    for (auto& part : parts)
-        std::getline(in, part);
-    return {parts[0], parts[1], parts[2], parts[3]};
+    return date.era == notChosen;
 }
 
-bool isUnchosen(const std::string& entries)
+bool isNoDay(const EraDate& date)
 {
-    return joinedDate(entries).era == notChosen;
-}
-
-bool isNoDay(const std::string& entries)
-{
-    return !parseEraDate(eraDateText(joinedDate(entries)));
+    return !parseEraDate(eraDateText(date));
 }
 
 Calculation periodCalculation()
@@ -288,15 +284,17 @@ Calculation periodCalculation()
         {withRole(page, forms::Kind::dateList, "end.era").words.caption}};
     // The end date is looked at first, as the page does.
     const std::vector<Check> checks{
-        {[](const Inputs& a) { return isUnchosen(a[1]); }, isEmpty(inputs[1])},
-        {[](const Inputs& a) { return isNoDay(a[1]); }, inputs[1].caption + "が暦にない日付です"},
-        {[](const Inputs& a) { return isUnchosen(a[0]); }, isEmpty(inputs[0])},
-        {[](const Inputs& a) { return isNoDay(a[0]); }, inputs[0].caption + "が暦にない日付です"},
+        {[](const Inputs& a) { return isUnchosen(a.dates[1]); }, isEmpty(inputs[1])},
+        {[](const Inputs& a) { return isNoDay(a.dates[1]); },
+         inputs[1].caption + "が暦にない日付です"},
+        {[](const Inputs& a) { return isUnchosen(a.dates[0]); }, isEmpty(inputs[0])},
+        {[](const Inputs& a) { return isNoDay(a.dates[0]); },
+         inputs[0].caption + "が暦にない日付です"},
         {[](const Inputs&) { return true; },
          inputs[0].caption + "が" + inputs[1].caption + "より後です"},
     };
     return {"remainingPeriod", inputs, resultCaptions(page, roles), [checks](const Inputs& a) {
-                const auto results = runRemainingPeriodPage({joinedDate(a[0]), joinedDate(a[1])});
+                const auto results = runRemainingPeriodPage({a.dates[0], a.dates[1]});
                 return answered(results, roles, checks, a);
             }};
 }
@@ -400,19 +398,18 @@ ReadRow readRow(const Calculation& calculation, const std::vector<std::size_t>& 
                 row.unreadable.push_back(input.caption);
             else if (date.read == DateCell::Read::notOffered)
                 row.notOffered.push_back(input.caption);
-            const auto& d = date.date;
-            row.inputs.push_back(d.era + '\n' + d.eraYear + '\n' + d.month + '\n' + d.day);
+            row.inputs.dates.push_back(date.date);
             continue;
         }
         // A blank cell is a field left empty; a paste of blanks would be refused.
         if (trimmed(cell).empty()) {
-            row.inputs.emplace_back();
+            row.inputs.fields.emplace_back();
             continue;
         }
         auto pasted = pastedText(cell, input.room);
         if (!pasted)
             row.unreadable.push_back(input.caption);
-        row.inputs.push_back(pasted.value_or(""));
+        row.inputs.fields.push_back(pasted.value_or(""));
     }
     return row;
 }

@@ -13,14 +13,19 @@ constexpr int endOfFile = std::char_traits<char>::eof();
 bool CsvReader::next(CsvRow& row)
 {
     row.raw.clear();
-    row.cells.clear();
     row.line = line_;
-    if (in_.sgetc() == endOfFile)
+    if (in_.sgetc() == endOfFile) {
+        row.cells.clear();
         return false;
+    }
 
-    std::string cell;
+    // The cells' strings are used again from row to row: no allocation for
+    // a row no longer than those before it.
+    std::size_t count = 0;
     for (;;) {
-        // A cell starts here.
+        if (count == row.cells.size())
+            row.cells.emplace_back();
+        std::string& cell = row.cells[count++];
         cell.clear();
         int c = in_.sbumpc();
         if (c == '"') {
@@ -59,11 +64,11 @@ bool CsvReader::next(CsvRow& row)
                 row.raw.pop_back();
             }
         }
-        row.cells.push_back(cell);
         if (c == separator_) {
             row.raw.push_back(separator_);
             continue;
         }
+        row.cells.resize(count);
         endedByLineBreak_ = c == '\n';
         if (endedByLineBreak_)
             ++line_;
