@@ -1,3 +1,5 @@
+#include "page_rules/bond_pages.h"
+#include "page_rules/remaining_period_page.h"
 #include "tools/csv_book.h"
 #include "tools/csv_table.h"
 
@@ -111,10 +113,44 @@ template <bool answer> void run(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * rows);
 }
 
+// The pages' runs alone on the book's cells, read beforehand: what answering
+// costs beyond the floor at the least.
+void pagesAlone(benchmark::State& state)
+{
+    const int calculation = int(state.range(0));
+    const std::string text = book(calculation);
+    std::stringbuf in(text);
+    CsvReader reader(in, ',');
+    std::vector<std::vector<std::string>> cells;
+    for (CsvRow row; reader.next(row);)
+        cells.push_back(row.cells);
+    cells.erase(cells.begin());
+    for (auto _ : state) {
+        for (const auto& c : cells) {
+            switch (calculation) {
+            case 0:
+                benchmark::DoNotOptimize(runCouponPage({c[2], c[3], c[4], c[5], c[6]}));
+                break;
+            case 1:
+                benchmark::DoNotOptimize(runShortDiscountPage({c[2], c[5], c[3], c[4]}));
+                break;
+            case 2:
+                benchmark::DoNotOptimize(runLongDiscountPage({c[2], c[5], c[3], c[4]}));
+                break;
+            default:
+                benchmark::DoNotOptimize(
+                    runRemainingPeriodPage({readDateCell(c[2]).date, readDateCell(c[3]).date}));
+            }
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * rows);
+}
+
 // 0 coupon yields, 1 simple discount yield, 2 compound discount yield,
 // 3 remaining period.
 BENCHMARK(run<false>)->Name("copy")->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 BENCHMARK(run<true>)->Name("answer")->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(pagesAlone)->Name("pages")->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -384,10 +384,14 @@ struct ReadRow {
     std::vector<std::string> notOffered;
 };
 
-ReadRow readRow(const Calculation& calculation, const std::vector<std::size_t>& at,
-                const std::vector<std::string>& cells)
+// Into `row`, whose vectors keep their room from the row before.
+void readRow(const Calculation& calculation, const std::vector<std::size_t>& at,
+             const std::vector<std::string>& cells, ReadRow& row)
 {
-    ReadRow row;
+    row.inputs.fields.clear();
+    row.inputs.dates.clear();
+    row.unreadable.clear();
+    row.notOffered.clear();
     for (std::size_t i = 0; i < at.size(); ++i) {
         const auto& input = calculation.inputs[i];
         const std::string_view cell =
@@ -411,7 +415,6 @@ ReadRow readRow(const Calculation& calculation, const std::vector<std::size_t>& 
             row.unreadable.push_back(input.caption);
         row.inputs.fields.push_back(pasted.value_or(""));
     }
-    return row;
 }
 
 std::string joined(const std::vector<std::string>& captions)
@@ -423,13 +426,13 @@ std::string joined(const std::vector<std::string>& captions)
 }
 
 Answer answerRow(const Calculation& calculation, const std::vector<std::size_t>& at,
-                 const CsvRow& row, std::size_t headerWidth)
+                 const CsvRow& row, std::size_t headerWidth, ReadRow& read)
 {
     if (row.cells.size() > headerWidth)
         return {{}, "見出しより列の多い行です"};
     if (row.raw.empty())
         return {{}, "空の行です"};
-    const auto read = readRow(calculation, at, row.cells);
+    readRow(calculation, at, row.cells, read);
     std::string refused;
     if (!read.unreadable.empty())
         refused = "読めない値: " + joined(read.unreadable);
@@ -492,11 +495,12 @@ BookSummary answerBook(std::streambuf& in, std::streambuf& out, std::string_view
                      1 + std::size_t(std::count(firstRow.begin(), firstRow.end(), '\n')));
     BookSummary summary;
     CsvRow row;
+    ReadRow read;
     while (reader.next(row)) {
         if (!reader.rowEndedByLineBreak() && row.cells.size() < width)
             throw CsvError(row.line,
                            "最後の行が途中で切れています（列が足りず、改行もありません）");
-        const Answer answer = answerRow(calculation, at, row, width);
+        const Answer answer = answerRow(calculation, at, row, width, read);
         line = row.raw;
         line.append(width - std::min(width, row.cells.size()), separator);
         for (std::size_t i = 0; i < calculation.resultCaptions.size(); ++i) {
