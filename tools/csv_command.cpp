@@ -88,11 +88,22 @@ Options parsed(const std::vector<std::string>& args)
     return options;
 }
 
+// Whether stderr is a terminal. Under Node.js, emscripten calls every
+// standard stream a terminal, redirected or not: no progress there.
+bool onTerminal()
+{
+#ifdef __EMSCRIPTEN__
+    return false;
+#else
+    return isatty(STDERR_FILENO) != 0;
+#endif
+}
+
 // "12,345行 8,200行/秒 残り約0:12", rewritten in place on a terminal.
 class Progress {
 public:
     Progress(const DecodingBuffer& input, std::optional<std::uintmax_t> size)
-        : input_(input), size_(size), shown_(isatty(STDERR_FILENO) != 0)
+        : input_(input), size_(size), shown_(onTerminal())
     {
     }
 
@@ -233,7 +244,7 @@ int runCsvCommand(const std::vector<std::string>& args)
         }
     } catch (const CsvError& e) {
         // A progress line may stand on a terminal; the reason gets a line of its own.
-        if (isatty(STDERR_FILENO))
+        if (onTerminal())
             std::cerr << '\n';
         std::cerr << "kalmoren-calc: " + inName + ":" << e.line() << ": " << e.what() << '\n';
         return 1;

@@ -15,7 +15,13 @@ constexpr std::size_t chunk = 1 << 16;
 
 iconv_t opened(const char* to, const char* from)
 {
-    const iconv_t converter = iconv_open(to, from);
+    iconv_t converter = iconv_open(to, from);
+    // The C library of the WebAssembly build (musl) knows Shift_JIS but not
+    // Windows' CP932 by name; its table lacks some of CP932's extensions.
+    if (converter == iconv_t(-1) && std::string_view(to) == "CP932")
+        converter = iconv_open("SHIFT_JIS", from);
+    if (converter == iconv_t(-1) && std::string_view(from) == "CP932")
+        converter = iconv_open(to, "SHIFT_JIS");
     if (converter == iconv_t(-1))
         throw std::runtime_error(std::string("iconv cannot convert ") + from + " to " + to);
     return converter;

@@ -33,7 +33,6 @@ private:
 
     std::streambuf& source_;
     Encoding encoding_ = Encoding::utf8;
-    bool detected_ = false;
     void* converter_ = nullptr;
     std::string raw_; // source bytes not yet decoded, from rawStart_
     std::size_t rawStart_ = 0;
