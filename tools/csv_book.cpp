@@ -8,7 +8,6 @@
 #include "tools/csv_table.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <optional>
 #include <sstream>
@@ -21,15 +20,21 @@ namespace {
 
 constexpr std::string_view ideographicSpace = "\u3000";
 
-// Blanks, the full-width one included, around a cell's text.
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+// Blanks, the full-width one included, tabs and line breaks around a cell's
+// text, as a paste drops them.
 std::string_view trimmed(std::string_view text)
 {
     for (;;) {
-        if (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        if (!text.empty() && isBlank(text.front()))
             text.remove_prefix(1);
         else if (text.starts_with(ideographicSpace))
             text.remove_prefix(ideographicSpace.size());
-        else if (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        else if (!text.empty() && isBlank(text.back()))
             text.remove_suffix(1);
         else if (text.ends_with(ideographicSpace))
             text.remove_suffix(ideographicSpace.size());
