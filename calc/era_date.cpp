@@ -88,6 +88,8 @@ std::optional<year_month_day> parseEraDate(std::string_view text)
 
 std::optional<EraDate> todayInEraForm(year_month_day today)
 {
+    if (!today.ok()) // 30 February, month 13, day 0: a clock gives no such day
+        return std::nullopt;
     const auto era =
         std::find_if(eras.begin(), eras.end(), [&](const Era& e) { return e.firstDay <= today; });
     if (era == eras.end())

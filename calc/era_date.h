@@ -42,9 +42,10 @@ std::optional<std::chrono::year_month_day> parseEraDate(std::string_view text);
 
 // A date as entries of the four lists, each number without leading zeros: the
 // era is the latest one begun by that day (1 May 2019 is 令和 1, 30 April
-// 2019 is 平成 31). Empty when the era year is not an entry of its list (it
-// would pass 64, or the day lies before 明治 1). The calculations read no
-// clock: today is the caller's to give.
+// 2019 is 平成 31). Empty for a day that is no date (30 February, month 13)
+// and when the era year is not an entry of its list (it would pass 64, or the
+// day lies before 明治 1). The calculations read no clock: today is the
+// caller's to give.
 std::optional<EraDate> todayInEraForm(std::chrono::year_month_day today);
 
 } // namespace kalmoren

@@ -4,7 +4,9 @@
 # Debian 12 packages, by what needs them.
 BUILD_PACKAGES=(cmake ninja-build g++ nlohmann-json3-dev)
 APP_PACKAGES=(qt6-base-dev qt6-svg-dev libfontconfig-dev qt6-translations-l10n fonts-ipafont-gothic)
-TEST_PACKAGES=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev appstream desktop-file-utils)
+TEST_PACKAGES=(libgtest-dev libbenchmark-dev appstream desktop-file-utils)
+# The fuzz targets: libFuzzer comes with clang.
+FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 # The core as WebAssembly, run under Node.js: the compiler, the number
 # conversions its libc++ lacks, and python3 for the generated requests.
 WEB_PACKAGES=(emscripten nodejs libfast-float-dev libfmt-dev python3)
@@ -35,20 +37,33 @@ ensure_packages() {
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
+# configure_in DIR [cmake options...]: cmake's output only when it fails, then
+# whole (it stays in DIR/configure.log).
+configure_in() {
+    local dir=$1
+    shift
+    mkdir -p "$ROOT/$dir"
+    if ! cmake -S "$ROOT" -B "$ROOT/$dir" -G Ninja "$@" >"$ROOT/$dir/configure.log" 2>&1; then
+        cat "$ROOT/$dir/configure.log" >&2
+        echo "Kalmoren: configuring $dir failed" >&2
+        return 1
+    fi
+}
+
 # build_in DIR [cmake options...]: configure DIR with these options and build
 # everything in it.
 build_in() {
     local dir=$1
     shift
-    cmake -S "$ROOT" -B "$ROOT/$dir" -G Ninja "$@" >/dev/null
+    configure_in "$dir" "$@"
     cmake --build "$ROOT/$dir"
 }
 
 # build_targets DIR TARGET... [-- cmake options...]: build only these targets
 # in DIR, keeping the test option DIR was configured with, so that scripts/run
 # never turns off the tests that scripts/test built there. A new DIR is
-# configured without the tests, which would need GoogleTest; scripts/test adds
-# them later without rebuilding the rest.
+# configured without the tests, which would need GoogleTest, unless the options
+# ask for them; scripts/test adds them later without rebuilding the rest.
 build_targets() {
     local dir=$1 targets=()
     shift
@@ -57,8 +72,8 @@ build_targets() {
         shift
     done
     [ $# -gt 0 ] && shift
-    [ -f "$ROOT/$dir/CMakeCache.txt" ] || set -- "$@" -DKALMOREN_BUILD_TESTS=OFF
-    cmake -S "$ROOT" -B "$ROOT/$dir" -G Ninja "$@" >/dev/null
+    [ -f "$ROOT/$dir/CMakeCache.txt" ] || set -- -DKALMOREN_BUILD_TESTS=OFF "$@"
+    configure_in "$dir" "$@"
     cmake --build "$ROOT/$dir" --target "${targets[@]}"
 }
 

@@ -186,6 +186,15 @@ TEST(TodayInEraForm, NamesTheLatestEraBegunByThatDay)
         {1867y / December / 31, none},
         {2082y / December / 31, EraDate{"令和", "64", "12", "31"}},
         {2083y / January / 1, none},
+        // No day at all, whatever the era would be.
+        {2026y / February / 30, none},
+        {2024y / February / 30, none},
+        {2023y / February / 29, none},
+        {2026y / April / 31, none},
+        {year_month_day{2026y, month{13}, day{1}}, none},
+        {year_month_day{2026y, month{0}, day{1}}, none},
+        {year_month_day{2026y, January, day{0}}, none},
+        {year_month_day{2026y, January, day{32}}, none},
     };
     for (const auto& [today, expected] : cases) {
         SCOPED_TRACE(isoText(today));

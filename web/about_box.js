@@ -6,9 +6,9 @@
 window.Kalmoren = window.Kalmoren || {};
 
 Kalmoren.about = (() => {
-  function attach(main, release) {
+  function attach(main, form) {
     const layer = document.getElementById("aboutLayer");
-    const about = Kalmoren.pages.aboutBox(layer, release);
+    const about = Kalmoren.pages.aboutBox(layer, form, main.form);
     let focusBefore = null;
 
     // Centred over the main window: a page has no screen place of its own.

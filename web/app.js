@@ -38,12 +38,16 @@ Kalmoren.services = (() => {
   return { beep, today, quit };
 })();
 
-Kalmoren.start = async (release) => {
-  const { pages: layout, fields, services } = Kalmoren;
-  // The module compiles while the window is laid out.
+Kalmoren.start = async () => {
+  const { layout, pages, fields, services } = Kalmoren;
+  // The module compiles while the window is laid out, from the description
+  // the build read from it (window_description.js): its controls, their
+  // places, texts, colours and type sizes.
   const loading = createKalmorenModule();
+  const description = Kalmoren.windowDescription;
+  layout.useStyle(description);
   const stage = document.getElementById("stage");
-  const main = layout.mainWindow(stage);
+  const main = pages.mainWindow(stage, description.mainForm);
   const [coupon, shortDiscount, longDiscount, remaining] = main.pages;
 
   // The window keeps its layout and is scaled to fit the browser's window.
@@ -60,20 +64,33 @@ Kalmoren.start = async (release) => {
   const rules = await loading;
   performance.mark("kalmoren-module");
 
+  // The remaining-period page's lists by date and part ("start.era" is
+  // dates.start.era), as the module names the parts of a date, so that a date
+  // goes into the lists and comes out of them part by part.
+  const dates = {};
+  for (const [role, list] of Object.entries(remaining.lists)) {
+    const [date, part] = role.split(".");
+    dates[date] = { ...dates[date], [part]: list };
+  }
   // The date lists' entries; each shows "----".
   const entries = rules.dateListEntries();
-  for (const strip of [remaining.start, remaining.end]) {
-    for (const [part, list] of Object.entries(strip.lists))
+  for (const lists of Object.values(dates)) {
+    for (const [part, list] of Object.entries(lists))
       for (const entry of entries[part]) list.add(new Option(entry, entry));
   }
 
-  for (const page of [coupon, shortDiscount, longDiscount])
+  for (const page of main.pages)
     for (const field of Object.values(page.fields)) fields.attach(field, rules);
 
   const textsOf = (controls) =>
     Object.fromEntries(Object.entries(controls).map(([name, control]) => [name, control.value]));
   const show = (results, texts) => {
     for (const [name, label] of Object.entries(results)) label.value = texts[name];
+  };
+  // An emptied field or result holds no text; an emptied date list shows "----".
+  const empty = (control) => {
+    if (control instanceof HTMLSelectElement) control.selectedIndex = 0;
+    else fields.putText(control, "");
   };
 
   // "実行" of a bond page: the fields' texts to the page's run; its results, or
@@ -83,26 +100,10 @@ Kalmoren.start = async (release) => {
     if (answer === null) services.beep();
     else show(page.results, answer);
   };
-  coupon.runCommand = bondRun(coupon, rules.runCouponPage);
+  // The coupon page's rules call its period the years to maturity.
+  coupon.runCommand = bondRun(coupon, ({ period, ...texts }) => rules.runCouponPage({ ...texts, years: period }));
   shortDiscount.runCommand = bondRun(shortDiscount, rules.runShortDiscountPage);
   longDiscount.runCommand = bondRun(longDiscount, rules.runLongDiscountPage);
-
-  // "消去" of the column: every field and result of the page, in the page's order.
-  const clearAll = (order) => () => {
-    for (const control of order) fields.putText(control, "");
-  };
-  coupon.clear.addEventListener("click", clearAll([
-    coupon.fields.couponRate, coupon.fields.purchasePrice, coupon.fields.salePrice, coupon.fields.years,
-    coupon.results.currentYield, coupon.results.yield, coupon.fields.taxRate,
-  ]));
-  for (const page of [shortDiscount, longDiscount]) {
-    page.clear.addEventListener("click", clearAll([
-      page.fields.purchasePrice, page.fields.salePrice, page.fields.period, page.results.yield,
-      page.fields.taxRate, page.results.afterTaxPrice,
-    ]));
-  }
-  for (const page of [coupon, shortDiscount, longDiscount])
-    page.clearPeriod.addEventListener("click", () => fields.putText(page.period, ""));
 
   // The remaining-period page. Its run and its clear empty its results, and
   // the bond pages' period fields that go with them, before anything else.
@@ -111,60 +112,48 @@ Kalmoren.start = async (release) => {
     [shortDiscount, rules.BondPage.shortDiscount],
     [longDiscount, rules.BondPage.longDiscount],
   ];
-  const emptyResults = () => {
-    const { wholeYears, days, daysLeft, fractionOfYear, remainingYears } = remaining.results;
-    for (const label of [wholeYears, days, daysLeft, fractionOfYear]) label.value = "";
+  const emptyBondPeriods = () => {
     for (const [page, which] of bondPages)
-      if (rules.emptiedWithPeriodResults(which)) fields.putText(page.period, "");
-    remainingYears.value = "";
+      if (rules.emptiedWithPeriodResults(which)) empty(page.fields.period);
   };
-  const showDate = (strip, date) => {
-    for (const [part, list] of Object.entries(strip.lists)) list.value = date[part];
-  };
-  const clearDate = (strip) => {
-    for (const list of Object.values(strip.lists)) list.selectedIndex = 0;
-  };
+  remaining.cleared = emptyBondPeriods;
   remaining.runCommand = () => {
-    emptyResults();
-    const answer = rules.runRemainingPeriodPage({
-      start: textsOf(remaining.start.lists),
-      end: textsOf(remaining.end.lists),
-    });
+    Object.values(remaining.results).forEach(empty);
+    emptyBondPeriods();
+    const answer = rules.runRemainingPeriodPage({ start: textsOf(dates.start), end: textsOf(dates.end) });
     if (answer === null) services.beep();
     else show(remaining.results, answer);
   };
-  remaining.clear.addEventListener("click", () => {
-    clearDate(remaining.start);
-    clearDate(remaining.end);
-    emptyResults();
-  });
-  for (const strip of [remaining.start, remaining.end]) {
-    strip.clear.addEventListener("click", () => clearDate(strip));
-    strip.today.addEventListener("click", () => {
+  for (const [date, lists] of Object.entries(dates)) {
+    remaining.buttons[`${date}.today`].addEventListener("click", () => {
       const { year, month, day } = services.today();
-      const date = rules.todayInEraForm(year, month, day);
+      const today = rules.todayInEraForm(year, month, day);
       // Past year 64 of an era the lists cannot show today.
-      if (date === null) services.beep();
-      else showDate(strip, date);
+      if (today === null) services.beep();
+      else for (const [part, list] of Object.entries(lists)) list.value = today[part];
     });
   }
 
   // "取込": the remaining-period page's result as it is shown now.
   for (const [page, which] of bondPages) {
-    page.importPeriod.addEventListener("click", () => {
+    page.buttons.importPeriod.addEventListener("click", () => {
       const period = rules.importedPeriod(which, textsOf(remaining.results));
       if (period === null) services.beep();
-      else fields.putText(page.period, period);
+      else fields.putText(page.fields.period, period);
     });
   }
 
   for (const page of main.pages) {
-    page.run.addEventListener("click", page.runCommand);
-    page.exit.addEventListener("click", services.quit);
-  }
-
-  // A double-click takes the whole result, "2.030", not "030".
-  for (const page of main.pages) {
+    // "消去" of a row empties what it names; "消去" of the column the page's
+    // fields, lists and results, in the page's order.
+    for (const [button, controls] of page.empties) button.addEventListener("click", () => controls.forEach(empty));
+    page.buttons.clear.addEventListener("click", () => {
+      page.emptiedByClear.forEach(empty);
+      if (page.cleared) page.cleared();
+    });
+    page.buttons.run.addEventListener("click", page.runCommand);
+    page.buttons.exit.addEventListener("click", services.quit);
+    // A double-click takes the whole result, "2.030", not "030".
     for (const label of Object.values(page.results)) {
       label.addEventListener("dblclick", () => {
         window.getSelection().selectAllChildren(label);
@@ -173,12 +162,10 @@ Kalmoren.start = async (release) => {
   }
 
   Kalmoren.pageKeys(main);
-  Kalmoren.about.attach(main, release);
+  Kalmoren.about.attach(main, description.aboutForm);
   // From here on a run answers at once; the timings in bench/ read the mark.
   performance.mark("kalmoren-ready");
   document.documentElement.dataset.ready = "true";
 };
 
-document.addEventListener("DOMContentLoaded", () => {
-  Kalmoren.start(JSON.parse(document.getElementById("release").textContent));
-});
+document.addEventListener("DOMContentLoaded", () => Kalmoren.start());

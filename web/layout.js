@@ -1,7 +1,10 @@
 "use strict";
-// The building blocks of the window, each made the one way every page shows
-// it. Places are [x, y, width, height] in twips (1/1440 inch), relative to the
-// parent; 15 twips make one CSS pixel, as on the desktop at 96 dots per inch.
+// How each kind of control of the window's description is drawn. Places are
+// [x, y, width, height] in twips (1/1440 inch), relative to the parent; 15
+// twips make one CSS pixel, as on the desktop at 96 dots per inch. Colours and
+// type sizes are named by role ("inputPanel", "caption"); the description's
+// palette and sizes stand behind those names as CSS custom properties
+// (--input-panel, --font-caption), which the page sets from it at start.
 window.Kalmoren = window.Kalmoren || {};
 
 Kalmoren.layout = (() => {
@@ -36,125 +39,136 @@ Kalmoren.layout = (() => {
     return element;
   }
 
-  // A borderless coloured panel: "input-panel", "period-strip", "result-panel".
-  const panel = (parent, at, colour, tip = "") => make("div", parent, { classes: [colour], at, tip });
+  // "inputPanel" → "input-panel", as custom properties are named.
+  const cssName = (role) => role.replace(/[A-Z]/g, (letter) => `-${letter.toLowerCase()}`);
+  const colour = (role) => `var(--${cssName(role)})`;
 
-  // A box with a sunken border, light blue inside; its controls are placed from
-  // the inside corner of the border.
-  const insetBox = (parent, at) => make("div", parent, { classes: ["sunken", "input-panel"], at });
+  // The description's palette and type sizes, for the style sheet and the
+  // drawings below to use by name.
+  function useStyle({ palette, fonts }) {
+    const root = document.documentElement.style;
+    for (const [role, value] of Object.entries(palette)) root.setProperty(`--${cssName(role)}`, value);
+    for (const [role, points] of Object.entries(fonts)) root.setProperty(`--font-${cssName(role)}`, `${points}pt`);
+  }
 
-  // A one-pixel rectangle outline that takes no input. Made before the
-  // controls it frames, it lies beneath them.
-  function outline(parent, at, colour) {
-    const element = make("div", parent, { classes: ["outline"], at });
-    element.style.borderColor = colour;
+  // A control's colour role paints the part its kind colours: a surface's
+  // background, a caption's text, an outline's line. A control without one
+  // keeps the toolkit's look.
+  function paint(element, property, role) {
+    if (role) element.style.setProperty(property, colour(role));
     return element;
   }
 
-  // One pixel in the button-shadow colour over one in the button-highlight
-  // colour, from (x, y) to the right.
-  function etchedLine(parent, x, y, length) {
-    make("div", parent, { classes: ["etched-dark"], at: [x, y, length, twipsPerPixel] });
-    make("div", parent, { classes: ["etched-light"], at: [x, y + twipsPerPixel, length, twipsPerPixel] });
+  function typeSize(element, font = "standard") {
+    element.style.fontSize = `var(--font-${cssName(font)})`;
+    return element;
   }
 
-  // A caption or unit label ("クーポン", "％"), 12 pt: black on the pink strips,
-  // red elsewhere.
-  const caption = (parent, at, text, onPink, tip) =>
-    make("div", parent, { classes: ["label", ...(onPink ? ["on-pink"] : [])], at, text, tip });
+  // The common part: its place, its name as the element's id, its tooltip.
+  const control = (tag, parent, c, classes = [], text = undefined) =>
+    make(tag, parent, { classes, at: c.place, text, tip: c.tooltip, name: c.name });
 
-  // A caption or unit in a row whose field or result has its top at fieldY:
-  // 120 twips lower, 255 high.
-  const rowLabel = (parent, x, fieldY, width, text, onPink, tip) =>
-    caption(parent, [x, fieldY + 120, width, 255], text, onPink, tip);
+  // A borderless coloured panel; the controls on it are placed from its corner.
+  const panel = (parent, c) => paint(control("div", parent, c), "background-color", c.colour);
 
-  // Fields and result labels share one size.
-  const boxWidth = 2055;
-  const boxHeight = 375;
+  // A box with a sunken border; its controls are placed from the inside corner
+  // of the border.
+  const insetBox = (parent, c) => paint(control("div", parent, c, ["sunken"]), "background-color", c.colour);
+
+  // A one-pixel rectangle outline that takes no input. Made before the
+  // controls it frames, it lies beneath them.
+  const outline = (parent, c) => paint(control("div", parent, c, ["outline"]), "border-color", c.colour);
+
+  // One pixel in the button-shadow colour over one in the button-highlight
+  // colour, across the place's width.
+  function etchedLine(parent, { place: [x, y, width] }) {
+    const dark = make("div", parent, { classes: ["etched-dark"], at: [x, y, width, twipsPerPixel] });
+    make("div", parent, { classes: ["etched-light"], at: [x, y + twipsPerPixel, width, twipsPerPixel] });
+    return dark;
+  }
+
+  // A caption or unit label beside a field, result or list ("クーポン", "％").
+  const caption = (parent, c) =>
+    typeSize(paint(control("div", parent, c, ["label"], c.text), "color", c.colour), c.font);
+
+  // A line of text in the window's own font.
+  const text = (parent, c) => typeSize(paint(control("div", parent, c, [], c.text), "color", c.colour), c.font);
 
   // A screen reader calls a field, result or list by the words beside it
   // ("クーポン ％") and reads its tooltip as its description.
   function nameForScreenReaders(element, words) {
     element.setAttribute("aria-label", `${words.caption} ${words.unit}`);
+    return element;
   }
 
-  // An entry field of the bond pages, empty at start. Its rules (which
-  // characters and pastes go in, the length limit) are the module's; the page
-  // attaches them (fields.js).
-  function field(parent, name, x, y, maxLength, words, tip) {
-    const element = make("input", parent, {
-      classes: ["field"],
-      at: [x, y, boxWidth, boxHeight],
-      tip,
-      name,
-    });
+  // An entry field, empty at start. Its rules (which characters and pastes go
+  // in, the length limit) are the module's; the page attaches them
+  // (fields.js).
+  function field(parent, c) {
+    const element = typeSize(control("input", parent, c, ["field"]), c.font);
     Object.assign(element, { type: "text", autocomplete: "off", spellcheck: false });
     element.setAttribute("inputmode", "decimal");
-    element.dataset.maxLength = String(maxLength);
-    nameForScreenReaders(element, words);
-    return element;
+    element.dataset.maxLength = String(c.maxLength);
+    return nameForScreenReaders(element, c.words);
   }
 
-  // A result label: light yellow, sunken, right-aligned, empty at start. Its
-  // text can be selected and copied; it is no Tab stop.
-  function result(parent, name, x, y, words, tip) {
-    const element = make("output", parent, {
-      classes: ["result", "sunken"],
-      at: [x, y, boxWidth, boxHeight],
-      tip,
-      name,
-    });
-    nameForScreenReaders(element, words);
-    return element;
+  // A result label: sunken, right-aligned, empty at start. Its text can be
+  // selected and copied; it is no Tab stop.
+  function result(parent, c) {
+    const element = control("output", parent, c, ["result", "sunken"]);
+    return nameForScreenReaders(typeSize(paint(element, "background-color", c.colour), c.font), c.words);
   }
 
-  // A push button; no Tab stop: Tab moves between the entry fields only.
-  function button(parent, name, at, text, tip, { small = false, face } = {}) {
-    const classes = ["button", ...(small ? ["small"] : []), ...(face ? [face] : [])];
-    const element = make("button", parent, { classes, at, text, tip, name });
+  // A push button, its colour its face.
+  function button(parent, c) {
+    const element = control("button", parent, c, ["button"], c.text);
     element.type = "button";
-    element.tabIndex = -1;
-    return element;
+    return typeSize(paint(element, "background-color", c.colour), c.font);
   }
 
-  // A drop-down list of the remaining-period page, filled from the module.
-  function dateList(parent, name, at, words, tip) {
-    const element = make("select", parent, { classes: ["date-list"], at, tip, name });
-    nameForScreenReaders(element, words);
-    return element;
+  // A drop-down list of the entries of one part of a date, filled from the
+  // module.
+  function dateList(parent, c) {
+    const element = control("select", parent, c, ["date-list"]);
+    return nameForScreenReaders(typeSize(paint(element, "background-color", c.colour), c.font), c.words);
   }
 
-  // A picture from the page's templates (the program's SVG assets).
-  function picture(parent, at, templateId, name) {
-    const element = make("div", parent, { at });
-    element.append(document.getElementById(templateId).content.cloneNode(true));
+  // One of the program's pictures (its SVG assets), from the page's template
+  // of that name ("pageTitle" → "page-title"). A picture with lettering is
+  // read by what it spells; the others only decorate.
+  function picture(parent, c) {
+    const element = paint(control("div", parent, c), "background-color", c.colour);
+    element.append(document.getElementById(cssName(c.text)).content.cloneNode(true));
     const svg = element.querySelector("svg");
     svg.setAttribute("width", "100%");
     svg.setAttribute("height", "100%");
-    if (name) {
+    if (c.description) {
       svg.setAttribute("role", "img");
-      svg.setAttribute("aria-label", name);
+      svg.setAttribute("aria-label", c.description);
     } else {
       svg.setAttribute("aria-hidden", "true");
     }
     return element;
   }
 
-  return {
-    twipsPerPixel,
-    pixels,
-    place,
-    make,
-    panel,
-    insetBox,
-    outline,
-    etchedLine,
-    caption,
-    rowLabel,
-    field,
-    result,
-    button,
-    dateList,
-    picture,
-  };
+  // The address of the home page, shown and opened in a new tab, so that the
+  // calculator stays open beside it. Its colour changes to the link kind's
+  // hover colour while the pointer is over it (the style sheet's part).
+  function link(parent, c) {
+    const element = typeSize(control("a", parent, c, ["link"], c.text), c.font);
+    element.href = c.text;
+    element.target = "_blank";
+    element.rel = "noopener noreferrer";
+    element.tabIndex = -1;
+    if (c.description) element.setAttribute("aria-description", c.description);
+    element.style.setProperty("--link-colour", colour(c.colour));
+    const hand = document.getElementById("hand-cursor").innerHTML.trim();
+    element.style.setProperty("--hand-cursor", `url("data:image/svg+xml,${encodeURIComponent(hand)}") 13 9`);
+    return element;
+  }
+
+  // Each kind by its name in the description.
+  const draw = { panel, insetBox, outline, etchedLine, caption, text, field, result, button, dateList, picture, link };
+
+  return { twipsPerPixel, pixels, place, make, colour, useStyle, draw };
 })();

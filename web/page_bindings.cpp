@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -58,11 +59,20 @@ val dateListEntries()
 }
 
 // "本日": the browser's local date as the four lists show it; null past year 64
-// of an era, which the lists cannot show.
-val todayForLists(int year, unsigned month, unsigned day)
+// of an era, which the lists cannot show. The parts come as JavaScript numbers:
+// one that is not a whole number within its part's range (2.5, NaN, 1e10, a
+// month of 13) is null too, never wrapped round into some other day.
+val todayForLists(double year, double month, double day)
 {
-    return orNull(todayInEraForm(std::chrono::year_month_day{
-        std::chrono::year{year}, std::chrono::month{month}, std::chrono::day{day}}));
+    const auto whole = [](double x, int low, int high) {
+        return x >= low && x <= high && x == std::trunc(x); // false for NaN
+    };
+    if (!whole(year, int(std::chrono::year::min()), int(std::chrono::year::max())) ||
+        !whole(month, 1, 12) || !whole(day, 1, 31))
+        return val::null();
+    return orNull(todayInEraForm(std::chrono::year_month_day{std::chrono::year{int(year)},
+                                                             std::chrono::month{unsigned(month)},
+                                                             std::chrono::day{unsigned(day)}}));
 }
 
 // An entry field as an edit finds it: the text before and after the

@@ -3,15 +3,14 @@
 // in front as its "実行" does; Ctrl+Tab and Ctrl+PageDown bring the next page
 // to the front, Ctrl+Shift+Tab and Ctrl+PageUp the previous one, wrapping
 // around. When a page comes to the front by a click on its tab or by a key,
-// the focus goes to the field that last had it there, else to the page's
-// first field. On the focused tab row the arrow keys, Home and End choose a
-// tab, as in any tab row.
+// the focus goes to the field that last had it there, else to where the
+// page's Tab order starts. On the focused tab row the arrow keys, Home and End
+// choose a tab, as in any tab row.
 window.Kalmoren = window.Kalmoren || {};
 
 Kalmoren.pageKeys = (main) => {
   const pages = main.pages;
-  // A page's entry controls, its fields or date lists, in the order Tab takes
-  // them, which is their order on the page.
+  // A page's entry controls, its fields or date lists.
   const entries = "input, select";
   let front = 0;
   const lastFocused = pages.map(() => null);
@@ -25,7 +24,7 @@ Kalmoren.pageKeys = (main) => {
       page.tab.tabIndex = selected ? 0 : -1;
     });
     const page = pages[front];
-    if (focusField) (lastFocused[front] || page.container.querySelector(entries)).focus();
+    if (focusField) (lastFocused[front] || page.tabOrder[0]).focus();
     else page.tab.focus();
   }
 

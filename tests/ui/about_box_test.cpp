@@ -1,5 +1,6 @@
 #include "window_fixture.h"
 
+#include "release/release_info.h"
 #include "tests/support/named_control.h"
 #include "ui/about/about_box.h"
 #include "ui/app/window_place.h"
@@ -177,13 +178,15 @@ TEST_F(AboutBoxTest, ShowsItsControlsAtTheirPlaces)
                 return label;
         return nullptr;
     };
-    QLabel* version = labelWithText("Ver 2.01");
+    QLabel* version = labelWithText(QString("Ver ") + kalmoren::release::version);
     ASSERT_NE(version, nullptr);
     EXPECT_EQ(version->geometry(), QRect(320, 24, 49, 17));
     EXPECT_EQ(version->font(), QApplication::font()) << "the window's default font";
 
+    EXPECT_NE(labelWithText(kalmoren::release::credit), nullptr) << "the credit line";
+
     auto* link = namedControl<QLabel>(*box, "Label1");
-    EXPECT_EQ(link->text(), KALMOREN_HOME_PAGE);
+    EXPECT_EQ(link->text(), kalmoren::release::homePage);
     EXPECT_EQ(link->parentWidget()->objectName(), "Frame1");
     EXPECT_EQ(link->geometry(), QRect(32, 8, 193, 17));
     EXPECT_EQ(link->font().pointSizeF(), 9.75);
@@ -288,7 +291,7 @@ TEST_F(AboutBoxTest, AClickOnTheLinkOpensTheHomePage)
     AboutBox* box = open();
     QTest::mouseClick(namedControl(*box, "Label1"), Qt::LeftButton);
     ASSERT_EQ(services.openedUrls.size(), 1u);
-    EXPECT_EQ(services.openedUrls[0], QUrl(KALMOREN_HOME_PAGE));
+    EXPECT_EQ(services.openedUrls[0], QUrl(kalmoren::release::homePage));
     EXPECT_EQ(services.beeps, 0);
     EXPECT_EQ(aboutBox(), box) << "the box stays open";
 }

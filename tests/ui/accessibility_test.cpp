@@ -3,6 +3,7 @@
 // its tooltip.
 #include "window_fixture.h"
 
+#include "release/release_info.h"
 #include "tests/support/named_control.h"
 #include "ui/controls/numeric_field.h"
 #include "ui/controls/svg_picture.h"
@@ -154,7 +155,7 @@ TEST_F(AccessibilityTest, TheTitlePicturesAndTheAboutBoxLinkAreNamed)
         pictureNames.append(spoken(picture, QAccessible::Name));
     EXPECT_EQ(pictureNames, QStringList({"", "Kalmoren"})) << "the icon only decorates";
     auto* link = namedControl<QLabel>(*box, "Label1");
-    EXPECT_EQ(spoken(link, QAccessible::Name), KALMOREN_HOME_PAGE);
+    EXPECT_EQ(spoken(link, QAccessible::Name), kalmoren::release::homePage);
     EXPECT_EQ(spoken(link, QAccessible::Description), "ホームページをブラウザで開きます。");
     EXPECT_EQ(spoken(namedControl(*box, "Command1"), QAccessible::Name), "OK");
     box->close();

@@ -154,6 +154,41 @@ TEST(QtTexts, AreJapanese)
     EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Paste"), "貼り付け(&P)");
 }
 
+// The platform is read as Qt reads it, so that the check never stops a
+// program Qt would start, nor lets through one Qt would abort.
+TEST(DisplayCheck, ReadsThePlatformAsQtDoes)
+{
+    const struct {
+        std::vector<const char*> arguments; // after the program's name
+        const char* environment;            // QT_QPA_PLATFORM
+        const char* platform;
+    } cases[] = {
+        {{}, "", ""},
+        {{}, "offscreen", "offscreen"},
+        {{"-platform", "offscreen"}, "", "offscreen"},
+        {{"--platform", "offscreen"}, "", "offscreen"},
+        {{"-platform", "offscreen"}, "xcb", "offscreen"},
+        {{"-platform", "xcb"}, "offscreen", "xcb"},
+        {{"-platform", "xcb", "-platform", "minimal"}, "", "minimal"},
+        {{"-platform", "offscreen:fontengine=freetype"}, "", "offscreen:fontengine=freetype"},
+        {{"-platform=offscreen"}, "", ""},
+        {{"---platform", "offscreen"}, "", ""},
+        {{"platform", "offscreen"}, "", ""},
+        {{"-platformtheme", "offscreen"}, "", ""},
+        {{"-platform"}, "offscreen", "offscreen"},
+        {{"-reverse", "-platform", "offscreen", "file.txt"}, "", "offscreen"},
+    };
+    for (const auto& c : cases) {
+        std::vector<const char*> argv{"kalmoren"};
+        argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
+        std::string line;
+        for (const char* argument : argv)
+            line += std::string(argument) + ' ';
+        SCOPED_TRACE(line + "with QT_QPA_PLATFORM='" + c.environment + "'");
+        EXPECT_EQ(qpaPlatform(int(argv.size()), argv.data(), c.environment), c.platform);
+    }
+}
+
 TEST(DisplayCheck, SaysInOneLineWhenNoDisplayCanBeReached)
 {
     // Which displays answer: "x" the X server, "w" the Wayland compositor.

@@ -1,8 +1,12 @@
 #include "window_fixture.h"
 
 #include "calc/era_lists.h"
+#include "forms/pages.h"
+#include "ui/controls/built_controls.h"
+#include "ui/controls/date_list.h"
 #include "ui/controls/numeric_field.h"
 #include "ui/controls/twips.h"
+#include "ui/pages/date_strip.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -11,6 +15,7 @@
 #include <QWheelEvent>
 
 #include <array>
+#include <set>
 
 using kalmoren::ui_test::WindowTest;
 
@@ -150,6 +155,46 @@ TEST_F(RemainingPeriodPageTest, APopupShowsTwentyEntriesAndScrolls)
     const int rows = view->viewport()->height() / view->sizeHintForRow(0);
     EXPECT_EQ(rows, 20);
     years->hidePopup();
+}
+
+// A date that does not fit the lists is refused whole, in every build: no
+// list is left showing a part of it, or nothing at all.
+TEST(DateStripAlone, RefusesTheWholeDateWhenAPartIsNoEntryOfItsList)
+{
+    QWidget canvas;
+    kalmoren::ui::BuiltControls controls;
+    controls.build(&canvas, kalmoren::forms::remainingPeriodPage().controls);
+    kalmoren::ui::DateStrip strip(controls, "start");
+    const kalmoren::EraDate shown{"平成", "14", "3", "21"};
+    ASSERT_TRUE(strip.show(shown));
+    const struct {
+        const char* name;
+        kalmoren::EraDate date;
+    } cases[] = {
+        {"no era of the list", {"天保", "14", "3", "21"}},
+        {"era year 65", {"令和", "65", "1", "1"}},
+        {"month 13", {"令和", "8", "13", "1"}},
+        {"day 32", {"令和", "8", "1", "32"}},
+        {"a leading zero", {"令和", "08", "1", "1"}},
+        {"nothing", {"", "", "", ""}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(strip.show(c.date));
+        EXPECT_EQ(eraDateText(strip.date()), "H14-3-21");
+    }
+}
+
+// One style for the eight lists, not a desktop style built for each.
+TEST_F(RemainingPeriodPageTest, TheDateListsShareOneStyle)
+{
+    std::set<QStyle*> styles;
+    for (const Lists& lists : {startLists, endLists})
+        for (const char* name : lists)
+            styles.insert(list(name)->style());
+    EXPECT_EQ(window.findChildren<kalmoren::ui::DateList*>().size(), 8);
+    EXPECT_EQ(styles.size(), 1u);
+    EXPECT_NE(*styles.begin(), QApplication::style()) << "the lists' own drop-down style";
 }
 
 TEST_F(RemainingPeriodPageTest, TodayFillsItsOwnStripOnly)

@@ -4,7 +4,7 @@
 const assert = require("node:assert/strict");
 const { describe, it } = require("node:test");
 const {
-  suiteBrowser, openPage, showPage, retype, retypeAll, shown, shownAll, chooseDate, startLists, endLists, periodResults,
+  release, suiteBrowser, openPage, showPage, retype, retypeAll, shown, shownAll, chooseDate, startLists, endLists, periodResults,
 } = require("./support/page");
 
 async function runPeriod(page, from, to) {
@@ -206,6 +206,33 @@ describe("page commands", () => {
       assert.deepEqual(await Promise.all(startLists.map((id) => shown(page, id))), ["平成", "14", "3", "21"]);
     }));
 
+  // What the page's clock gives is checked where it enters the rules: a part
+  // that is no whole number of its range is no day, not one wrapped round.
+  it("answers null for a today that is no day", withPage({}, async (page) => {
+    const cases = [
+      [[2026, 1, 1], { era: "令和", eraYear: "8", month: "1", day: "1" }],
+      [[2026, 2, 30], null],
+      [[2026, 13, 1], null],
+      [[2026, 0, 1], null],
+      [[2026, 1, 0], null],
+      [[2026, 1, 32], null],
+      [[2026.5, 1, 1], null],
+      [[2026, 1, 1.5], null],
+      [[NaN, 1, 1], null],
+      [[2026, 1, Infinity], null],
+      [[2 ** 32 + 2026, 1, 1], null],
+      [[2026, 2 ** 32 + 1, 1], null],
+      [[2026, 1, -(2 ** 32) + 1], null],
+      [[2026, "x", 1], null],
+    ];
+    const answers = await page.evaluate(async (parts) => {
+      const rules = await createKalmorenModule();
+      return parts.map((args) => rules.todayInEraForm(...args));
+    }, cases.map(([args]) => args));
+    for (const [index, [args, expected]] of cases.entries())
+      assert.deepEqual(answers[index], expected, String(args));
+  }));
+
   it("runs the page in front by F9, beep included", withPage({}, async (page) => {
     await retypeAll(page, { txtRate: "2.0", txtMoneykai: "98.5", txtMoneyuri: "100", zanzonkikan: "5" });
     await page.keyboard.press("F9");
@@ -297,11 +324,11 @@ describe("page commands", () => {
         assert.ok(await box.isVisible(), how);
         // The program's name is a picture, its lettering drawn as outlines.
         assert.deepEqual((await box.innerText()).split("\n"), [
-          "バージョン情報", "×", "Ver 2.01", "© Kalmoren developers",
-          "https://kalmoren.example.com/", "OK",
+          "バージョン情報", "×", `Ver ${release.version}`, release.credit, release.homePage, "OK",
         ]);
+        assert.equal(await box.locator("#Label1").getAttribute("href"), release.homePage);
         assert.equal(await box.locator("svg[aria-label]").first().getAttribute("aria-label"),
-          "Kalmoren");
+          release.name);
         await page.keyboard.press("Escape"); // no cancel button: Esc does nothing
         await page.keyboard.press("F9");
         await page.click("#txtRate", { force: true, timeout: 1000 }).catch(() => {});
@@ -317,7 +344,10 @@ describe("page commands", () => {
 
   it("opens the home page from the About box's link in a new tab", withPage({}, async (page) => {
     const context = page.context();
-    await context.route("https://kalmoren.example.com/**", (route) =>
+    // The address as the browser reads the link: characters a URL may not
+    // hold as they are, such as quotes, come percent-encoded.
+    const home = new URL(release.homePage);
+    await context.route((url) => url.origin === home.origin, (route) =>
       route.fulfill({ contentType: "text/html", body: "<title>home</title>" }));
     await page.click("#info");
     const link = page.locator("#Label1");
@@ -325,9 +355,9 @@ describe("page commands", () => {
     assert.equal(await link.evaluate((element) => getComputedStyle(element).color), "rgb(255, 0, 0)");
     await page.mouse.move(0, 0);
     assert.equal(await link.evaluate((element) => getComputedStyle(element).color), "rgb(0, 0, 255)");
-    const [home] = await Promise.all([context.waitForEvent("page"), link.click()]);
-    await home.waitForLoadState();
-    assert.equal(home.url(), "https://kalmoren.example.com/");
+    const [tab] = await Promise.all([context.waitForEvent("page"), link.click()]);
+    await tab.waitForLoadState();
+    assert.equal(tab.url(), home.href);
     assert.ok(!page.isClosed());
     assert.ok(await page.locator("#Form2").isVisible());
   }));

@@ -1,10 +1,10 @@
 #include "ui/app/application.h"
 
+#include "release/release_info.h"
 #include "ui/app/app_font.h"
 #include "ui/app/app_style.h"
 #include "ui/app/assets.h"
 #include "ui/app/qt_translation.h"
-#include "release/release_info.h"
 
 #include <QApplication>
 #include <QIcon>

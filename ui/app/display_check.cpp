@@ -74,6 +74,19 @@ std::string_view variable(const char* name)
 
 } // namespace
 
+std::string_view qpaPlatform(int argc, const char* const* argv, std::string_view environment)
+{
+    std::string_view platform = environment;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view option = argv[i] == nullptr ? std::string_view() : argv[i];
+        if (option.starts_with("--"))
+            option.remove_prefix(1);
+        if (option == "-platform" && ++i < argc && argv[i] != nullptr)
+            platform = argv[i];
+    }
+    return platform;
+}
+
 std::optional<std::string> displayProblem(const DisplaySettings& settings,
                                           const DisplayProbe& answers)
 {
@@ -107,7 +120,7 @@ std::optional<std::string> displayProblem(const DisplaySettings& settings,
            '\n';
 }
 
-SessionDisplay checkSessionDisplay()
+SessionDisplay checkSessionDisplay(int argc, const char* const* argv)
 {
     SessionDisplay display;
     const auto answers = [&display](DisplayKind kind, std::string_view name) {
@@ -116,8 +129,9 @@ SessionDisplay checkSessionDisplay()
         display.x11 = {x11Connection(name), xcb_disconnect};
         return display.x11 != nullptr;
     };
-    display.problem = displayProblem(
-        {variable("QT_QPA_PLATFORM"), variable("DISPLAY"), variable("WAYLAND_DISPLAY")}, answers);
+    display.problem = displayProblem({qpaPlatform(argc, argv, variable("QT_QPA_PLATFORM")),
+                                      variable("DISPLAY"), variable("WAYLAND_DISPLAY")},
+                                     answers);
     return display;
 }
 

@@ -13,7 +13,7 @@ int main(int argc, char* argv[])
     using namespace kalmoren::ui;
 
     // Without a display that answers, Qt would abort with advice to reinstall.
-    SessionDisplay display = checkSessionDisplay();
+    SessionDisplay display = checkSessionDisplay(argc, argv);
     if (display.problem) {
         std::fputs(display.problem->c_str(), stderr);
         return 1;

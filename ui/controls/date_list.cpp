@@ -4,6 +4,8 @@
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QWheelEvent>
 
@@ -61,6 +63,19 @@ public:
     }
 };
 
+// One for all the lists, as each would otherwise build a desktop style of its
+// own behind its proxy. The application owns it and deletes it when it goes;
+// an application made after that gets a new one.
+QStyle* dropDownStyle()
+{
+    static QPointer<DropDownStyle> shared;
+    if (shared.isNull()) {
+        shared = new DropDownStyle;
+        shared->setParent(QCoreApplication::instance());
+    }
+    return shared;
+}
+
 } // namespace
 
 DateList::DateList(QWidget* parent) : QComboBox(parent)
@@ -69,9 +84,7 @@ DateList::DateList(QWidget* parent) : QComboBox(parent)
     // A wheel turned over the list does not give it the focus.
     setFocusPolicy(Qt::StrongFocus);
     // The 65 era years would cover the screen; the popup scrolls instead.
-    auto* style = new DropDownStyle;
-    style->setParent(this);
-    setStyle(style);
+    setStyle(dropDownStyle());
     setMaxVisibleItems(20);
 }
 

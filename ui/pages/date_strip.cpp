@@ -20,14 +20,18 @@ EraDate DateStrip::date() const
     return {text(lists_[0]), text(lists_[1]), text(lists_[2]), text(lists_[3])};
 }
 
-void DateStrip::show(const EraDate& date)
+bool DateStrip::show(const EraDate& date)
 {
     const std::array<const std::string*, 4> parts{&date.era, &date.eraYear, &date.month, &date.day};
+    std::array<int, 4> entries{};
     for (std::size_t i = 0; i < lists_.size(); ++i) {
-        const int entry = lists_[i]->findText(QString::fromStdString(*parts[i]));
-        Q_ASSERT(entry >= 0);
-        lists_[i]->setCurrentIndex(entry);
+        entries[i] = lists_[i]->findText(QString::fromStdString(*parts[i]));
+        if (entries[i] < 0)
+            return false;
     }
+    for (std::size_t i = 0; i < lists_.size(); ++i)
+        lists_[i]->setCurrentIndex(entries[i]);
+    return true;
 }
 
 } // namespace kalmoren::ui

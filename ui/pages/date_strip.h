@@ -20,9 +20,10 @@ public:
 
     // The four texts the lists show.
     EraDate date() const;
-    // Selects, era first, the entries equal to the date's parts; each part
-    // must be an entry of its list.
-    void show(const EraDate& date);
+    // Selects, era first, the entries equal to the date's parts. A part that
+    // is no entry of its list refuses the whole date: false, and every list
+    // keeps what it showed.
+    [[nodiscard]] bool show(const EraDate& date);
 
 private:
     std::array<QComboBox*, 4> lists_;

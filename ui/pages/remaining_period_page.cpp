@@ -74,9 +74,8 @@ void RemainingPeriodPage::emptyResults()
 void RemainingPeriodPage::putToday(DateStrip& strip)
 {
     // Past year 64 of an era the lists cannot show today.
-    if (const auto today = todayInEraForm(services().today()))
-        strip.show(*today);
-    else
+    const auto today = todayInEraForm(services().today());
+    if (!today || !strip.show(*today))
         services().beep();
 }
 

@@ -11,6 +11,10 @@ const root = path.resolve(__dirname, "../../..");
 const site = process.env.KALMOREN_WEB_SITE || path.join(root, "build-web/site");
 const nativeRunner = process.env.KALMOREN_CALC || path.join(root, "build/tools/kalmoren-calc");
 const chromiumPath = process.env.KALMOREN_CHROMIUM || "/usr/bin/chromium";
+// The release facts the web build wrote beside the site, as plain JSON: what
+// the About box shows, whatever version or home page the build was given.
+const release = JSON.parse(fs.readFileSync(
+  process.env.KALMOREN_RELEASE || path.join(site, "../release.json"), "utf8"));
 
 // The system's browser, asking nothing of any server of its own accord, in a
 // fresh profile (playwright gives every launch a new --user-data-dir).
@@ -156,6 +160,7 @@ module.exports = {
   root,
   site,
   nativeRunner,
+  release,
   launchBrowser,
   serveSite,
   suiteBrowser,
