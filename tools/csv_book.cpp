@@ -1,10 +1,12 @@
 #include "tools/csv_book.h"
 
+#include "calc/compound_discount_yield.h"
+#include "calc/coupon_yields.h"
+#include "calc/remaining_period.h"
+#include "calc/simple_discount_yield.h"
 #include "forms/pages.h"
 #include "numeric/number_text.h"
-#include "page_rules/bond_pages.h"
 #include "page_rules/field_input.h"
-#include "page_rules/remaining_period_page.h"
 #include "tools/csv_table.h"
 
 #include <algorithm>
@@ -190,33 +192,38 @@ std::vector<std::string> resultCaptions(const forms::Page& page, const ResultRol
     return captions;
 }
 
-// The first input check of a page that the row fails, named for the status
-// column: in the order the calculation checks, so that it names the beep the
-// window would give.
-struct Check {
-    bool (*fails)(const Inputs&);
-    std::string status;
-};
+// What the status column says of each refusal a calculation can give, with
+// the captions its page shows: the beep the window would give, named.
+using RefusalStatuses = std::vector<std::pair<Refusal, std::string>>;
 
 template <typename Results>
-Answer answered(const std::optional<Results>& results, const ResultRoles<Results>& roles,
-                const std::vector<Check>& checks, const Inputs& inputs)
+Answer answered(const RunOutcome<Results>& outcome, const ResultRoles<Results>& roles,
+                const RefusalStatuses& statuses)
 {
-    if (results) {
+    if (outcome.isOk()) {
         Answer answer{{}, std::string(statusOk)};
         for (const auto& [role, member] : roles)
-            answer.results.push_back((*results).*member);
+            answer.results.push_back(outcome.results.*member);
         return answer;
     }
-    for (const auto& check : checks)
-        if (check.fails(inputs))
-            return {{}, check.status};
+    if (outcome.kind == OutcomeKind::Rejected) {
+        const auto named = std::find_if(statuses.begin(), statuses.end(),
+                                        [&](const auto& s) { return s.first == outcome.refusal; });
+        if (named == statuses.end())
+            throw std::logic_error("a refusal without a status");
+        return {{}, named->second};
+    }
     return {{}, "計算できません（値が範囲を超えるか、0で割ることになります）"};
 }
 
 std::string isEmpty(const InputColumn& column)
 {
     return column.caption + "が空欄です";
+}
+
+std::string readsZero(const InputColumn& column)
+{
+    return column.caption + "が0です";
 }
 
 Calculation couponCalculation()
@@ -226,53 +233,46 @@ Calculation couponCalculation()
                                                   {"yield", &CouponResults::yield}};
     auto inputs =
         fieldColumns(page, {"couponRate", "purchasePrice", "salePrice", "period", "taxRate"});
-    const std::vector<Check> checks{
-        {[](const Inputs& a) { return a[0].empty(); }, isEmpty(inputs[0])},
-        {[](const Inputs& a) { return a[2].empty(); }, isEmpty(inputs[2])},
-        {[](const Inputs& a) { return a[1].empty(); }, isEmpty(inputs[1])},
-        {[](const Inputs& a) { return a[3].empty(); }, isEmpty(inputs[3])},
-        {[](const Inputs& a) { return leadingNumber(a[1]) == 0; }, inputs[1].caption + "が0です"},
-        {[](const Inputs& a) { return leadingNumber(a[3]) == 0; }, inputs[3].caption + "が0です"},
-        {[](const Inputs& a) { return leadingNumber(a[3]) > 20; },
-         inputs[3].caption + "が20年を超えています"},
+    const RefusalStatuses statuses{
+        {Refusal::emptyCouponRate, isEmpty(inputs[0])},
+        {Refusal::emptySalePrice, isEmpty(inputs[2])},
+        {Refusal::emptyPurchasePrice, isEmpty(inputs[1])},
+        {Refusal::emptyPeriod, isEmpty(inputs[3])},
+        {Refusal::zeroPurchasePrice, readsZero(inputs[1])},
+        {Refusal::zeroPeriod, readsZero(inputs[3])},
+        {Refusal::periodTooLong, inputs[3].caption + "が20年を超えています"},
     };
-    return {"couponYields", inputs, resultCaptions(page, roles), [checks](const Inputs& a) {
-                const auto results = runCouponPage({a[0], a[1], a[2], a[3], a[4]});
-                return answered(results, roles, checks, a);
+    return {"couponYields", inputs, resultCaptions(page, roles), [statuses](const Inputs& a) {
+                return answered(couponYields(a[0], a[1], a[2], a[3], a[4]), roles, statuses);
             }};
 }
 
-// Both discount pages: the checks they share, then the period's range.
-Calculation discountCalculation(std::string_view name, const forms::Page& page,
-                                std::optional<DiscountResults> (*run)(const DiscountFields&),
-                                std::vector<Check> periodChecks)
+using DiscountYield = RunOutcome<DiscountResults> (*)(std::string_view purchasePrice,
+                                                      std::string_view salePrice,
+                                                      std::string_view period,
+                                                      std::string_view taxRate);
+
+// Both discount pages: the refusals they share, then the period's range, each
+// status given without the period's caption, which goes in front.
+Calculation discountCalculation(std::string_view name, const forms::Page& page, DiscountYield run,
+                                RefusalStatuses periodRange)
 {
     static const ResultRoles<DiscountResults> roles{
         {"afterTaxPrice", &DiscountResults::afterTaxPrice}, {"yield", &DiscountResults::yield}};
     auto inputs = fieldColumns(page, {"purchasePrice", "taxRate", "salePrice", "period"});
-    std::vector<Check> checks{
-        {[](const Inputs& a) { return a[2].empty(); }, isEmpty(inputs[2])},
-        {[](const Inputs& a) { return a[0].empty(); }, isEmpty(inputs[0])},
-        {[](const Inputs& a) { return a[3].empty(); }, isEmpty(inputs[3])},
-        {[](const Inputs& a) { return leadingNumber(a[0]) == 0; }, inputs[0].caption + "が0です"},
-        {[](const Inputs& a) { return leadingNumber(a[3]) == 0; }, inputs[3].caption + "が0です"},
+    RefusalStatuses statuses{
+        {Refusal::emptySalePrice, isEmpty(inputs[2])},
+        {Refusal::emptyPurchasePrice, isEmpty(inputs[0])},
+        {Refusal::emptyPeriod, isEmpty(inputs[3])},
+        {Refusal::zeroPurchasePrice, readsZero(inputs[0])},
+        {Refusal::zeroPeriod, readsZero(inputs[3])},
     };
-    for (auto& check : periodChecks)
-        check.status = inputs[3].caption + check.status;
-    checks.insert(checks.end(), periodChecks.begin(), periodChecks.end());
-    return {name, inputs, resultCaptions(page, roles), [checks, run](const Inputs& a) {
-                return answered(run({a[0], a[1], a[2], a[3]}), roles, checks, a);
+    for (auto& [refusal, status] : periodRange)
+        statuses.emplace_back(refusal, inputs[3].caption + status);
+    // The columns run as the page's fields: purchase, tax, sale, period.
+    return {name, inputs, resultCaptions(page, roles), [statuses, run](const Inputs& a) {
+                return answered(run(a[0], a[2], a[3], a[1]), roles, statuses);
             }};
-}
-
-bool isUnchosen(const EraDate& date)
-{
-    return date.era == notChosen;
-}
-
-bool isNoDay(const EraDate& date)
-{
-    return !parseEraDate(eraDateText(date));
 }
 
 Calculation periodCalculation()
@@ -287,20 +287,15 @@ Calculation periodCalculation()
     const std::vector<InputColumn> inputs{
         {withRole(page, forms::Kind::dateList, "start.era").words.caption},
         {withRole(page, forms::Kind::dateList, "end.era").words.caption}};
-    // The end date is looked at first, as the page does.
-    const std::vector<Check> checks{
-        {[](const Inputs& a) { return isUnchosen(a.dates[1]); }, isEmpty(inputs[1])},
-        {[](const Inputs& a) { return isNoDay(a.dates[1]); },
-         inputs[1].caption + "が暦にない日付です"},
-        {[](const Inputs& a) { return isUnchosen(a.dates[0]); }, isEmpty(inputs[0])},
-        {[](const Inputs& a) { return isNoDay(a.dates[0]); },
-         inputs[0].caption + "が暦にない日付です"},
-        {[](const Inputs&) { return true; },
-         inputs[0].caption + "が" + inputs[1].caption + "より後です"},
+    const RefusalStatuses statuses{
+        {Refusal::endNotChosen, isEmpty(inputs[1])},
+        {Refusal::endNoDate, inputs[1].caption + "が暦にない日付です"},
+        {Refusal::startNotChosen, isEmpty(inputs[0])},
+        {Refusal::startNoDate, inputs[0].caption + "が暦にない日付です"},
+        {Refusal::startAfterEnd, inputs[0].caption + "が" + inputs[1].caption + "より後です"},
     };
-    return {"remainingPeriod", inputs, resultCaptions(page, roles), [checks](const Inputs& a) {
-                const auto results = runRemainingPeriodPage({a.dates[0], a.dates[1]});
-                return answered(results, roles, checks, a);
+    return {"remainingPeriod", inputs, resultCaptions(page, roles), [statuses](const Inputs& a) {
+                return answered(remainingPeriod(a.dates[0], a.dates[1]), roles, statuses);
             }};
 }
 
@@ -308,13 +303,12 @@ const std::vector<Calculation>& calculations()
 {
     static const std::vector<Calculation> all{
         couponCalculation(),
-        discountCalculation(
-            "simpleDiscountYield", forms::shortDiscountPage(), runShortDiscountPage,
-            {{[](const Inputs& a) { return leadingNumber(a[3]) > 365; }, "が365日を超えています"}}),
-        discountCalculation(
-            "compoundDiscountYield", forms::longDiscountPage(), runLongDiscountPage,
-            {{[](const Inputs& a) { return leadingNumber(a[3]) > 5; }, "が5年を超えています"},
-             {[](const Inputs& a) { return leadingNumber(a[3]) <= 1; }, "が1年以下です"}}),
+        discountCalculation("simpleDiscountYield", forms::shortDiscountPage(), simpleDiscountYield,
+                            {{Refusal::periodTooLong, "が365日を超えています"}}),
+        discountCalculation("compoundDiscountYield", forms::longDiscountPage(),
+                            compoundDiscountYield,
+                            {{Refusal::periodTooLong, "が5年を超えています"},
+                             {Refusal::periodTooShort, "が1年以下です"}}),
         periodCalculation(),
     };
     return all;
