@@ -1,5 +1,6 @@
 #include "calc/compound_discount_yield.h"
 
+#include "calc/bond_checks.h"
 #include "calc/discount_prices.h"
 #include "calc/stepped_rate_search.h"
 #include "calc/yield_text.h"
@@ -30,9 +31,13 @@ RunOutcome<DiscountResults> compoundDiscountYield(std::string_view purchasePrice
     // The years are only ever read leniently: "1.2.3" is 1.2 years, not a
     // failure, and 2.5 is the exponent 2.5.
     const double yearsRead = leadingNumber(years);
-    if (failsDiscountChecks(purchasePrice, salePrice, years, yearsRead) || yearsRead > 5 ||
-        yearsRead <= 1)
-        return RunOutcome<DiscountResults>::rejected();
+    auto why = priceAndPeriodRefusal(purchasePrice, salePrice, years, yearsRead);
+    if (why == Refusal::none && yearsRead > 5)
+        why = Refusal::periodTooLong;
+    if (why == Refusal::none && yearsRead <= 1)
+        why = Refusal::periodTooShort;
+    if (why != Refusal::none)
+        return RunOutcome<DiscountResults>::rejected(why);
 
     const auto prices = discountPrices(purchasePrice, salePrice, taxRate);
     if (!prices)

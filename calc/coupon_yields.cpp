@@ -1,19 +1,22 @@
 #include "calc/coupon_yields.h"
 
+#include "calc/bond_checks.h"
 #include "calc/yield_text.h"
 #include "numeric/number_text.h"
 
 namespace kalmoren {
 namespace {
 
-bool failsCouponChecks(std::string_view couponRate, std::string_view purchasePrice,
-                       std::string_view salePrice, std::string_view years)
+Refusal couponRefusal(std::string_view couponRate, std::string_view purchasePrice,
+                      std::string_view salePrice, std::string_view years)
 {
-    if (couponRate.empty() || salePrice.empty() || purchasePrice.empty() || years.empty() ||
-        leadingNumber(purchasePrice) == 0)
-        return true;
+    if (couponRate.empty())
+        return Refusal::emptyCouponRate;
     const double yearsRead = leadingNumber(years);
-    return yearsRead == 0 || yearsRead > 20;
+    const auto why = priceAndPeriodRefusal(purchasePrice, salePrice, years, yearsRead);
+    if (why == Refusal::none && yearsRead > 20)
+        return Refusal::periodTooLong;
+    return why;
 }
 
 // Any tax text that does not read as 0 changes the coupon, so a negative rate
@@ -40,8 +43,9 @@ RunOutcome<CouponResults> couponYields(std::string_view couponRate, std::string_
                                        std::string_view taxRate)
 {
     using Outcome = RunOutcome<CouponResults>;
-    if (failsCouponChecks(couponRate, purchasePrice, salePrice, years))
-        return Outcome::rejected();
+    if (const auto why = couponRefusal(couponRate, purchasePrice, salePrice, years);
+        why != Refusal::none)
+        return Outcome::rejected(why);
 
     const auto coupon = effectiveCoupon(couponRate, taxRate);
     const auto purchase = strictNumber(purchasePrice);

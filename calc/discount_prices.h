@@ -11,17 +11,6 @@
 
 namespace kalmoren {
 
-// The input checks both discount pages make first, in their order: an empty
-// sale price, purchase price or period, then a purchase price or period that
-// reads as 0. `periodRead` is the leading number of the period, which each
-// page then checks against its own range.
-inline bool failsDiscountChecks(std::string_view purchasePrice, std::string_view salePrice,
-                                std::string_view period, double periodRead)
-{
-    return salePrice.empty() || purchasePrice.empty() || period.empty() ||
-           leadingNumber(purchasePrice) == 0 || periodRead == 0;
-}
-
 // What a discount page shows first, and the prices its yield then works from.
 struct DiscountPrices {
     std::string afterTaxText; // the after-tax price as shown

@@ -32,6 +32,12 @@ std::optional<year_month_day> dateOfLists(const EraDate& date)
     return parseEraDate(eraDateText(date));
 }
 
+bool hasListNotChosen(const EraDate& date)
+{
+    return date.era == notChosen || date.eraYear == notChosen || date.month == notChosen ||
+           date.day == notChosen;
+}
+
 // The number a text of this calculation shows. These texts come from
 // formatPattern on finite values, so the strict read cannot fail.
 double shownNumber(const std::string& shown)
@@ -79,10 +85,14 @@ RunOutcome<PeriodResults> remainingPeriod(const EraDate& start, const EraDate& e
     using Outcome = RunOutcome<PeriodResults>;
     const auto e = dateOfLists(end);
     if (!e)
-        return Outcome::rejected();
+        return Outcome::rejected(hasListNotChosen(end) ? Refusal::endNotChosen
+                                                       : Refusal::endNoDate);
     const auto s = dateOfLists(start);
-    if (!s || sys_days(*s) > sys_days(*e))
-        return Outcome::rejected();
+    if (!s)
+        return Outcome::rejected(hasListNotChosen(start) ? Refusal::startNotChosen
+                                                         : Refusal::startNoDate);
+    if (sys_days(*s) > sys_days(*e))
+        return Outcome::rejected(Refusal::startAfterEnd);
 
     // Each step reads the text the step before it shows, as the page does.
     const int wholeYears = yearsBetween(*s, *e);

@@ -12,6 +12,28 @@ namespace kalmoren {
 //    a value stopped being finite (a zero divisor among them).
 enum class OutcomeKind { Ok, Rejected, Failed };
 
+// Which input check refused a run: the first one it failed, in the order the
+// page checks. The window only beeps; a spreadsheet's status column names it.
+// The period's range is each page's own: over 20 years, over 365 days, over
+// 5 years or at most 1 year. A date is not chosen when a list of it is left at
+// "----", and no date when its parts make no day of the calendar.
+enum class Refusal {
+    none, // not refused, or refused by no check of a page
+    emptyCouponRate,
+    emptySalePrice,
+    emptyPurchasePrice,
+    emptyPeriod,
+    zeroPurchasePrice,
+    zeroPeriod,
+    periodTooLong,
+    periodTooShort,
+    endNotChosen,
+    endNoDate,
+    startNotChosen,
+    startNoDate,
+    startAfterEnd,
+};
+
 // What a calculation gives its page: how it ended and its results, each a
 // named text. A Failed run keeps the results it produced before the failure;
 // the ones it did not reach are empty, as are all of a Rejected run's. No
@@ -23,9 +45,10 @@ template <typename Results> struct RunOutcome {
 
     Kind kind = Kind::Rejected;
     Results results{};
+    Refusal refusal = Refusal::none; // none unless Rejected
 
     static RunOutcome ok(Results all) { return {Kind::Ok, std::move(all)}; }
-    static RunOutcome rejected() { return {Kind::Rejected, {}}; }
+    static RunOutcome rejected(Refusal why) { return {Kind::Rejected, {}, why}; }
     static RunOutcome failed(Results producedSoFar = {})
     {
         return {Kind::Failed, std::move(producedSoFar)};

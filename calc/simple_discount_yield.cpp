@@ -1,5 +1,6 @@
 #include "calc/simple_discount_yield.h"
 
+#include "calc/bond_checks.h"
 #include "calc/discount_prices.h"
 #include "calc/yield_text.h"
 
@@ -32,8 +33,11 @@ RunOutcome<DiscountResults> simpleDiscountYield(std::string_view purchasePrice,
                                                 std::string_view taxRate)
 {
     const double daysRead = leadingNumber(days);
-    if (failsDiscountChecks(purchasePrice, salePrice, days, daysRead) || daysRead > 365)
-        return RunOutcome<DiscountResults>::rejected();
+    auto why = priceAndPeriodRefusal(purchasePrice, salePrice, days, daysRead);
+    if (why == Refusal::none && daysRead > 365)
+        why = Refusal::periodTooLong;
+    if (why != Refusal::none)
+        return RunOutcome<DiscountResults>::rejected(why);
 
     const auto prices = discountPrices(purchasePrice, salePrice, taxRate);
     if (!prices)

@@ -29,9 +29,14 @@ Outcome failedAfter(std::string currentYield)
     return Outcome::failed({.currentYield = std::move(currentYield)});
 }
 
+// Refused by the first check the inputs fail.
+Outcome refused(Refusal why)
+{
+    return Outcome::rejected(why);
+}
+
 TEST(CouponYields, Table)
 {
-    const Outcome rejected = Outcome::rejected();
     const CouponCase cases[] = {
         {"worked example", "2.0", "98.5", "100", "5", "", ok("2.030", "2.335")},
         {"worked example taxed", "2.0", "98.5", "100", "5", "20", ok("1.624", "1.928")},
@@ -50,16 +55,19 @@ TEST(CouponYields, Table)
         {"negative zero shows no sign", "2", "93.036", "99.5", "10.41", "100.0001",
          ok("0.0", "0.667")},
         // Checks, in their order.
-        {"empty rate", "", "98.5", "100", "5", "", rejected},
-        {"empty sale", "2", "98.5", "", "5", "", rejected},
-        {"empty purchase", "2", "", "100", "5", "", rejected},
-        {"empty years", "2", "98.5", "100", "", "", rejected},
-        {"purchase reads 0", "2", "0", "100", "5", "", rejected},
-        {"purchase a lone point", "2", ".", "100", "5", "", rejected},
-        {"years read 0", "2", "98.5", "100", "0", "", rejected},
-        {"years a lone point", "2", "98.5", "100", ".", "", rejected},
-        {"20.5 years", "2", "98.5", "100", "20.5", "", rejected},
-        {"21 years", "2", "98.5", "100", "21", "", rejected},
+        {"empty rate", "", "98.5", "100", "5", "", refused(Refusal::emptyCouponRate)},
+        {"empty sale", "2", "98.5", "", "5", "", refused(Refusal::emptySalePrice)},
+        {"empty purchase", "2", "", "100", "5", "", refused(Refusal::emptyPurchasePrice)},
+        {"empty years", "2", "98.5", "100", "", "", refused(Refusal::emptyPeriod)},
+        {"purchase reads 0", "2", "0", "100", "5", "", refused(Refusal::zeroPurchasePrice)},
+        {"purchase a lone point", "2", ".", "100", "5", "", refused(Refusal::zeroPurchasePrice)},
+        {"years read 0", "2", "98.5", "100", "0", "", refused(Refusal::zeroPeriod)},
+        {"years a lone point", "2", "98.5", "100", ".", "", refused(Refusal::zeroPeriod)},
+        {"20.5 years", "2", "98.5", "100", "20.5", "", refused(Refusal::periodTooLong)},
+        {"21 years", "2", "98.5", "100", "21", "", refused(Refusal::periodTooLong)},
+        {"sale checked before purchase", "2", "", "", "21", "", refused(Refusal::emptySalePrice)},
+        {"purchase 0 named before 21 years", "2", "0", "100", "21", "",
+         refused(Refusal::zeroPurchasePrice)},
         // Strict conversions after the checks.
         {"sale 1.2.3 keeps the current yield", "2.0", "98.5", "1.2.3", "5", "",
          failedAfter("2.030")},

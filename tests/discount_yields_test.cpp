@@ -32,6 +32,12 @@ Outcome failedAfter(std::string afterTax)
     return Outcome::failed({.afterTaxPrice = std::move(afterTax)});
 }
 
+// Refused by the first check the inputs fail.
+Outcome refused(Refusal why)
+{
+    return Outcome::rejected(why);
+}
+
 using DiscountYield = Outcome (*)(std::string_view, std::string_view, std::string_view,
                                   std::string_view);
 
@@ -82,15 +88,16 @@ TEST(AfterTaxPrice, AddsTheTaxOnTheGainAndCutsToTwoDecimals)
 // 2 suits both (days or years).
 TEST(DiscountYields, ShareTheirFirstChecksAndFailures)
 {
-    const Outcome rejected = Outcome::rejected();
     const DiscountCase cases[] = {
-        {"empty sale", "99.5", "", "2", "", rejected},
-        {"empty purchase", "", "100", "2", "", rejected},
-        {"empty period", "99.5", "100", "", "", rejected},
-        {"purchase reads 0", "0", "100", "2", "", rejected},
-        {"purchase a lone point", ".", "100", "2", "", rejected},
-        {"period reads 0", "99.5", "100", "0", "", rejected},
-        {"period a lone point", "99.5", "100", ".", "", rejected},
+        {"empty sale", "99.5", "", "2", "", refused(Refusal::emptySalePrice)},
+        {"empty purchase", "", "100", "2", "", refused(Refusal::emptyPurchasePrice)},
+        {"empty period", "99.5", "100", "", "", refused(Refusal::emptyPeriod)},
+        {"purchase reads 0", "0", "100", "2", "", refused(Refusal::zeroPurchasePrice)},
+        {"purchase a lone point", ".", "100", "2", "", refused(Refusal::zeroPurchasePrice)},
+        {"period reads 0", "99.5", "100", "0", "", refused(Refusal::zeroPeriod)},
+        {"period a lone point", "99.5", "100", ".", "", refused(Refusal::zeroPeriod)},
+        {"sale checked before purchase and period", "", "", "", "",
+         refused(Refusal::emptySalePrice)},
         {"purchase 1.2.3", "1.2.3", "100", "2", "", Outcome::failed()},
         {"sale 1.2.3", "99.5", "1.2.3", "2", "", Outcome::failed()},
         {"tax 1.2.3", "99.5", "100", "2", "1.2.3", Outcome::failed()},
@@ -102,7 +109,6 @@ TEST(DiscountYields, ShareTheirFirstChecksAndFailures)
 
 TEST(SimpleDiscountYield, Table)
 {
-    const Outcome rejected = Outcome::rejected();
     const DiscountCase cases[] = {
         {"worked example", "9850", "10000", "180", "18", ok("9877.0", "2.525")},
         // 2.03796… : the display rounds, there is no cut before it.
@@ -116,8 +122,8 @@ TEST(SimpleDiscountYield, Table)
         {"365 days accepted", "99.5", "100", "365", "", ok("99.50", "0.503")},
         {"1,200 days: 1 for the checks, 1200 for the yield", "99.5", "100", "1,200", "",
          ok("99.50", "0.153")},
-        {"365.5 days", "99.5", "100", "365.5", "", rejected},
-        {"366 days", "99.5", "100", "366", "", rejected},
+        {"365.5 days", "99.5", "100", "365.5", "", refused(Refusal::periodTooLong)},
+        {"366 days", "99.5", "100", "366", "", refused(Refusal::periodTooLong)},
         {"days 1.2.3 keeps the after-tax price", "99.5", "100", "1.2.3", "", failedAfter("99.50")},
     };
     expectOutcomes(simpleDiscountYield, cases);
@@ -125,7 +131,6 @@ TEST(SimpleDiscountYield, Table)
 
 TEST(CompoundDiscountYield, Table)
 {
-    const Outcome rejected = Outcome::rejected();
     const DiscountCase cases[] = {
         {"worked example: 35,745 steps", "9000", "10000", "3", "", ok("9000.0", "3.574")},
         {"worked example taxed", "85", "100", "4", "18", ok("87.70", "3.335")},
@@ -147,8 +152,8 @@ TEST(CompoundDiscountYield, Table)
          ok("0.01", "8332813158.158")},
         // The rate stops growing at 2^34, where (1 + 2^34)^1.01 is still below 1e11.
         {"a stepping that never ends", "0.01", "1000000000", "1.01", "", failedAfter("0.01")},
-        {"1 year", "9000", "10000", "1", "", rejected},
-        {"5.01 years", "9000", "10000", "5.01", "", rejected},
+        {"1 year", "9000", "10000", "1", "", refused(Refusal::periodTooShort)},
+        {"5.01 years", "9000", "10000", "5.01", "", refused(Refusal::periodTooLong)},
     };
     expectOutcomes(compoundDiscountYield, cases);
 }

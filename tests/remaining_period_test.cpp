@@ -123,26 +123,32 @@ TEST(RemainingPeriod, Table)
         {"start one day after end",
          {"平成", "14", "3", "22"},
          {"平成", "14", "3", "21"},
-         Outcome::rejected()},
-        {"end no date", {"平成", "14", "3", "21"}, {"平成", "13", "2", "29"}, Outcome::rejected()},
+         Outcome::rejected(Refusal::startAfterEnd)},
+        {"end no date",
+         {"平成", "14", "3", "21"},
+         {"平成", "13", "2", "29"},
+         Outcome::rejected(Refusal::endNoDate)},
         {"start no date",
          {"明治", "33", "2", "29"},
          {"平成", "19", "3", "20"},
-         Outcome::rejected()},
-        {"both no date", {"平成", "14", "4", "31"}, {"平成", "19", "2", "30"}, Outcome::rejected()},
+         Outcome::rejected(Refusal::startNoDate)},
+        {"both no date",
+         {"平成", "14", "4", "31"},
+         {"平成", "19", "2", "30"},
+         Outcome::rejected(Refusal::endNoDate)},
         // Only what the lists offer: read by the era table, these would be days.
         {"end era year past the list",
          {"明治", "1", "1", "1"},
          {"令和", "9999", "1", "1"},
-         Outcome::rejected()},
+         Outcome::rejected(Refusal::endNoDate)},
         {"start era year 0",
          {"平成", "0", "3", "21"},
          {"平成", "19", "3", "20"},
-         Outcome::rejected()},
+         Outcome::rejected(Refusal::startNoDate)},
         {"start month with a leading zero",
          {"平成", "14", "03", "21"},
          {"平成", "19", "3", "20"},
-         Outcome::rejected()},
+         Outcome::rejected(Refusal::startNoDate)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -161,8 +167,8 @@ TEST(RemainingPeriod, AnyListLeftAtNothingChosenIsRejected)
         EraDate endUnset = end;
         endUnset.*part = "----";
         SCOPED_TRACE(eraDateText(startUnset));
-        EXPECT_EQ(remainingPeriod(startUnset, end), Outcome::rejected());
-        EXPECT_EQ(remainingPeriod(start, endUnset), Outcome::rejected());
+        EXPECT_EQ(remainingPeriod(startUnset, end), Outcome::rejected(Refusal::startNotChosen));
+        EXPECT_EQ(remainingPeriod(start, endUnset), Outcome::rejected(Refusal::endNotChosen));
     }
 }
 

@@ -129,7 +129,7 @@ const std::vector<BatchFunction>& batchFunctions()
          [](Args a) {
              const EraDate date{a[0], a[1], a[2], a[3]};
              return isOfferedByLists(date) ? BatchOutcome::ok({eraDateText(date)})
-                                           : BatchOutcome::rejected();
+                                           : BatchOutcome::rejected(Refusal::none);
          }},
         {"remainingPeriod", 8,
          [](Args a) {
@@ -142,7 +142,7 @@ const std::vector<BatchFunction>& batchFunctions()
          [](Args a) {
              const auto today = todayInEraForm(isoDateArgument(a[0]));
              return today ? BatchOutcome::ok({today->era, today->eraYear, today->month, today->day})
-                          : BatchOutcome::rejected();
+                          : BatchOutcome::rejected(Refusal::none);
          }},
         {"afterTaxPrice", 3,
          [](Args a) {

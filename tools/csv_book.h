@@ -1,0 +1,53 @@
+#pragma once
+
+#include "page_rules/date_lists.h"
+
+#include <cstddef>
+#include <functional>
+#include <streambuf>
+#include <string>
+#include <string_view>
+
+// A spreadsheet's rows through one page's calculation: each row's cells read
+// as a paste into the page's fields (or as a choice in its date lists), the
+// row answered with the results the page shows and a status. The text is
+// UTF-8 throughout; the encodings of files are the caller's.
+namespace kalmoren {
+
+struct BookSummary {
+    std::size_t rows = 0;       // below the header
+    std::size_t calculated = 0; // with the status OK
+};
+
+// The last column's caption and the status of a row with results.
+inline constexpr std::string_view statusCaption = "結果";
+inline constexpr std::string_view statusOk = "OK";
+
+// Answers the table on `in` (UTF-8, no BOM) on `out`: every row in order, its
+// bytes as they came, then the result columns and the status, rows ended by
+// CRLF. The header names the calculation by the pages' captions, or
+// `calculation` does by a batch function's name (couponYields,
+// simpleDiscountYield, compoundDiscountYield, remainingPeriod). `onRow` hears
+// the count of rows answered so far. Throws CsvError for a file that is no
+// table or whose header names no calculation, std::invalid_argument for an
+// unknown `calculation`.
+BookSummary answerBook(std::streambuf& in, std::streambuf& out, std::string_view calculation = {},
+                       const std::function<void(std::size_t)>& onRow = {});
+
+// A date cell as the date lists would show it. A spreadsheet writes dates in
+// the era form or as ISO dates (also with "/", as Japanese spreadsheet
+// programs show them); blanks around are dropped:
+//   "令和8年3月21日", "2026-03-21", "2026/3/21" -> 令和 8 3 21
+//   "平成元年1月8日", "平成01年01月08日"         -> 平成 1 1 8
+//   "令和8年2月30日" -> 令和 8 2 30 (the lists offer it; the run beeps)
+//   "" -> "----" four times (lists left unchosen; the run beeps)
+//   "2026-02-30", "R8.3.21", "3月21日" -> notADate
+//   "令和65年1月1日", "1860-01-01"       -> notOffered
+struct DateCell {
+    enum class Read { date, notADate, notOffered };
+    Read read = Read::notADate;
+    EraDate date{};
+};
+DateCell readDateCell(std::string_view cell);
+
+} // namespace kalmoren

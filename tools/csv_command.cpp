@@ -1,0 +1,261 @@
+#include "tools/csv_command.h"
+
+#include "tools/csv_book.h"
+#include "tools/csv_table.h"
+#include "tools/iconv_streams.h"
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <stdexcept>
+#include <unistd.h>
+
+namespace kalmoren {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* usage =
+    "usage: kalmoren-calc --csv [IN] [-o OUT] [--encoding utf-8|cp932]\n"
+    "                     [--output-encoding utf-8|cp932] [--calc NAME] [--replace-input]";
+
+struct Options {
+    std::string in;  // empty: standard input
+    std::string out; // empty: standard output
+    std::optional<Encoding> encoding;
+    Encoding outputEncoding = Encoding::utf8;
+    std::string calculation;
+    bool replaceInput = false;
+};
+
+std::optional<Encoding> encodingNamed(const std::string& name)
+{
+    if (name == "utf-8" || name == "utf8")
+        return Encoding::utf8;
+    if (name == "cp932" || name == "shift_jis" || name == "sjis")
+        return Encoding::cp932;
+    return std::nullopt;
+}
+
+// Throws std::invalid_argument for a command line it cannot follow.
+Options parsed(const std::vector<std::string>& args)
+{
+    Options options;
+    bool csv = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        const auto value = [&]() -> const std::string& {
+            if (i + 1 == args.size())
+                throw std::invalid_argument(arg + " needs a value");
+            return args[++i];
+        };
+        const auto encoding = [&]() {
+            const auto named = encodingNamed(value());
+            if (!named)
+                throw std::invalid_argument(arg + " takes utf-8 or cp932");
+            return *named;
+        };
+        if (arg == "--csv")
+            csv = true;
+        else if (arg == "-o")
+            options.out = value();
+        else if (arg == "--encoding")
+            options.encoding = encoding();
+        else if (arg == "--output-encoding")
+            options.outputEncoding = encoding();
+        else if (arg == "--calc")
+            options.calculation = value();
+        else if (arg == "--replace-input")
+            options.replaceInput = true;
+        else if (arg.starts_with("-") && arg != "-")
+            throw std::invalid_argument("unknown option " + arg);
+        else if (options.in.empty())
+            options.in = arg == "-" ? "" : arg;
+        else
+            throw std::invalid_argument("more than one input file");
+    }
+    if (!csv)
+        throw std::invalid_argument("--csv is missing");
+    std::error_code error;
+    if (!options.in.empty() && !options.out.empty() && !options.replaceInput &&
+        fs::equivalent(options.in, options.out, error))
+        throw std::invalid_argument("the output would replace the input; add --replace-input "
+                                    "if that is meant");
+    return options;
+}
+
+// Whether stderr is a terminal. Under Node.js, emscripten calls every
+// standard stream a terminal, redirected or not: no progress there.
+bool onTerminal()
+{
+#ifdef __EMSCRIPTEN__
+    return false;
+#else
+    return isatty(STDERR_FILENO) != 0;
+#endif
+}
+
+// "12,345行 8,200行/秒 残り約0:12", rewritten in place on a terminal.
+class Progress {
+public:
+    Progress(const DecodingBuffer& input, std::optional<std::uintmax_t> size)
+        : input_(input), size_(size), shown_(onTerminal())
+    {
+    }
+
+    void rowsDone(std::size_t rows)
+    {
+        if (!shown_ || rows % 1024 != 0)
+            return;
+        const auto now = Clock::now();
+        if (now - last_ < std::chrono::milliseconds(500))
+            return;
+        last_ = now;
+        const double seconds = std::chrono::duration<double>(now - start_).count();
+        std::fprintf(stderr, "\r%zu行  %.0f行/秒", rows, double(rows) / seconds);
+        if (size_ && input_.bytesTaken() > 0) {
+            const double left = seconds * (double(*size_) / double(input_.bytesTaken()) - 1);
+            std::fprintf(stderr, "  残り約%d:%02d", int(left) / 60, int(left) % 60);
+        }
+        std::fputs("   ", stderr);
+    }
+
+    void finish(const BookSummary& summary)
+    {
+        if (shown_)
+            std::fprintf(stderr, "\r%zu行: 計算 %zu行、計算せず %zu行          \n", summary.rows,
+                         summary.calculated, summary.rows - summary.calculated);
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    const DecodingBuffer& input_;
+    std::optional<std::uintmax_t> size_;
+    bool shown_;
+    Clock::time_point start_ = Clock::now();
+    Clock::time_point last_ = start_;
+};
+
+// Passes bytes on to `sink`, `first` before the first of them: a file that
+// stops at its header leaves nothing on standard output, not even the BOM.
+class FirstBytesBuffer : public std::streambuf {
+public:
+    FirstBytesBuffer(std::streambuf& sink, std::string_view first) : sink_(sink), first_(first) {}
+
+protected:
+    std::streamsize xsputn(const char* bytes, std::streamsize count) override
+    {
+        if (!first_.empty()) {
+            sink_.sputn(first_.data(), std::streamsize(first_.size()));
+            first_ = {};
+        }
+        return sink_.sputn(bytes, count);
+    }
+    int_type overflow(int_type c) override
+    {
+        if (traits_type::eq_int_type(c, traits_type::eof()))
+            return traits_type::not_eof(c);
+        const char byte = traits_type::to_char_type(c);
+        return xsputn(&byte, 1) == 1 ? c : traits_type::eof();
+    }
+    int sync() override { return sink_.pubsync(); }
+
+private:
+    std::streambuf& sink_;
+    std::string_view first_;
+};
+
+BookSummary answered(std::streambuf& in, std::optional<std::uintmax_t> size, std::streambuf& out,
+                     const Options& options)
+{
+    DecodingBuffer text(in, options.encoding);
+    Progress progress(text, size);
+    const auto onRow = [&progress](std::size_t rows) { progress.rowsDone(rows); };
+    BookSummary summary;
+    if (options.outputEncoding == Encoding::utf8) {
+        // So that a Japanese spreadsheet program opens it as UTF-8.
+        FirstBytesBuffer withBom(out, utf8Bom);
+        summary = answerBook(text, withBom, options.calculation, onRow);
+    } else {
+        EncodingBuffer encoded(out, options.outputEncoding);
+        summary = answerBook(text, encoded, options.calculation, onRow);
+        encoded.pubsync();
+    }
+    progress.finish(summary);
+    return summary;
+}
+
+// Writes beside the output and renames at the end, so that a run that stops
+// leaves no half-written file.
+void answeredToFile(std::streambuf& in, std::optional<std::uintmax_t> size, const Options& options)
+{
+    const fs::path target = options.out;
+    fs::path part = target;
+    part += ".part" + std::to_string(getpid());
+    std::filebuf out;
+    if (!out.open(part, std::ios::out | std::ios::binary | std::ios::trunc))
+        throw std::runtime_error("cannot write " + part.string());
+    try {
+        answered(in, size, out, options);
+        if (!out.close())
+            throw std::runtime_error("cannot write " + part.string());
+        fs::rename(part, target);
+    } catch (...) {
+        out.close();
+        std::error_code ignored;
+        fs::remove(part, ignored);
+        throw;
+    }
+}
+
+} // namespace
+
+int runCsvCommand(const std::vector<std::string>& args)
+{
+    Options options;
+    try {
+        options = parsed(args);
+    } catch (const std::invalid_argument& e) {
+        std::cerr << "kalmoren-calc: " << e.what() << '\n' << usage << '\n';
+        return 2;
+    }
+    const std::string inName = options.in.empty() ? "-" : options.in;
+    try {
+        std::filebuf file;
+        std::streambuf* in = std::cin.rdbuf();
+        std::optional<std::uintmax_t> size;
+        if (!options.in.empty()) {
+            if (!file.open(options.in, std::ios::in | std::ios::binary))
+                throw std::runtime_error("cannot read " + options.in);
+            std::error_code error;
+            if (fs::is_regular_file(options.in, error))
+                size = fs::file_size(options.in, error);
+            in = &file;
+        }
+        if (options.out.empty()) {
+            answered(*in, size, *std::cout.rdbuf(), options);
+            std::cout.flush();
+        } else {
+            answeredToFile(*in, size, options);
+        }
+    } catch (const CsvError& e) {
+        // A progress line may stand on a terminal; the reason gets a line of its own.
+        if (onTerminal())
+            std::cerr << '\n';
+        std::cerr << "kalmoren-calc: " + inName + ":" << e.line() << ": " << e.what() << '\n';
+        return 1;
+    } catch (const std::invalid_argument& e) {
+        std::cerr << "kalmoren-calc: " << e.what() << '\n';
+        return 2;
+    } catch (const std::exception& e) {
+        std::cerr << "kalmoren-calc: " << e.what() << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace kalmoren

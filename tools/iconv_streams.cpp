@@ -1,0 +1,172 @@
+#include "tools/iconv_streams.h"
+
+#include "tools/csv_table.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <iconv.h>
+#include <stdexcept>
+
+namespace kalmoren {
+
+namespace {
+
+constexpr std::size_t chunk = 1 << 16;
+
+iconv_t opened(const char* to, const char* from)
+{
+    iconv_t converter = iconv_open(to, from);
+    // The C library of the WebAssembly build (musl) knows Shift_JIS but not
+    // Windows' CP932 by name; its table lacks some of CP932's extensions.
+    if (converter == iconv_t(-1) && std::string_view(to) == "CP932")
+        converter = iconv_open("SHIFT_JIS", from);
+    if (converter == iconv_t(-1) && std::string_view(from) == "CP932")
+        converter = iconv_open(to, "SHIFT_JIS");
+    if (converter == iconv_t(-1))
+        throw std::runtime_error(std::string("iconv cannot convert ") + from + " to " + to);
+    return converter;
+}
+
+std::size_t lineBreaks(const char* from, const char* to)
+{
+    return std::size_t(std::count(from, to, '\n'));
+}
+
+} // namespace
+
+DecodingBuffer::DecodingBuffer(std::streambuf& source, std::optional<Encoding> encoding)
+    : source_(source)
+{
+    if (encoding) {
+        encoding_ = *encoding;
+    } else {
+        fill();
+        encoding_ = detectEncoding(raw_, !sourceDone_);
+    }
+    converter_ = opened("UTF-8", encodingName(encoding_));
+}
+
+DecodingBuffer::~DecodingBuffer()
+{
+    if (converter_)
+        iconv_close(static_cast<iconv_t>(converter_));
+}
+
+bool DecodingBuffer::fill()
+{
+    if (sourceDone_)
+        return false;
+    raw_.erase(0, rawStart_);
+    rawStart_ = 0;
+    const std::size_t kept = raw_.size();
+    raw_.resize(kept + chunk);
+    const auto got = source_.sgetn(raw_.data() + kept, std::streamsize(chunk));
+    raw_.resize(kept + std::size_t(std::max<std::streamsize>(got, 0)));
+    sourceDone_ = got <= 0;
+    return !sourceDone_;
+}
+
+DecodingBuffer::int_type DecodingBuffer::underflow()
+{
+    if (gptr() < egptr())
+        return traits_type::to_int_type(*gptr());
+    text_.resize(chunk * 2);
+    std::size_t made = 0;
+    while (made == 0) {
+        if (rawStart_ == raw_.size() && !fill())
+            return traits_type::eof();
+        char* in = raw_.data() + rawStart_;
+        std::size_t inLeft = raw_.size() - rawStart_;
+        char* out = text_.data();
+        std::size_t outLeft = text_.size();
+        const std::size_t done =
+            iconv(static_cast<iconv_t>(converter_), &in, &inLeft, &out, &outLeft);
+        const int error = done == std::size_t(-1) ? errno : 0;
+        line_ += lineBreaks(raw_.data() + rawStart_, in);
+        bytesTaken_ += std::size_t(in - (raw_.data() + rawStart_));
+        rawStart_ = std::size_t(in - raw_.data());
+        made = std::size_t(out - text_.data());
+        if (error == EILSEQ)
+            throw CsvError(line_, std::string(encodingName(encoding_)) +
+                                      " として読めないバイト列があります（UTF-8 でも CP932 "
+                                      "でもないファイルではありませんか）");
+        // A character cut by the end of what has been read: read on.
+        if (error == EINVAL && made == 0 && !fill())
+            throw CsvError(line_, "ファイルが文字の途中で終わっています");
+    }
+    char* begin = text_.data();
+    if (!bomChecked_) {
+        bomChecked_ = true;
+        if (std::string_view(begin, made).starts_with(utf8Bom)) {
+            begin += utf8Bom.size();
+            made -= utf8Bom.size();
+            if (made == 0)
+                return underflow();
+        }
+    }
+    setg(begin, begin, begin + made);
+    return traits_type::to_int_type(*gptr());
+}
+
+EncodingBuffer::EncodingBuffer(std::streambuf& sink, Encoding encoding)
+    : sink_(sink), converter_(opened(encodingName(encoding), "UTF-8"))
+{
+    text_.resize(chunk);
+    encoded_.resize(chunk * 2);
+    setp(text_.data(), text_.data() + text_.size());
+}
+
+EncodingBuffer::~EncodingBuffer()
+{
+    iconv_close(static_cast<iconv_t>(converter_));
+}
+
+void EncodingBuffer::convert(bool all)
+{
+    char* in = pbase();
+    std::size_t inLeft = std::size_t(pptr() - pbase());
+    while (inLeft > 0) {
+        char* out = encoded_.data();
+        std::size_t outLeft = encoded_.size();
+        const char* from = in;
+        const std::size_t done =
+            iconv(static_cast<iconv_t>(converter_), &in, &inLeft, &out, &outLeft);
+        const int error = done == std::size_t(-1) ? errno : 0;
+        line_ += lineBreaks(from, in);
+        sink_.sputn(encoded_.data(), out - encoded_.data());
+        if (error == EILSEQ) {
+            const auto end = std::find_if(in + 1, in + inLeft, [](char c) {
+                return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+            });
+            throw CsvError(line_, "出力の「" + std::string(in, end) + "」は CP932 で書けません");
+        }
+        // Only a character cut by the buffer's end is left: it goes out
+        // with the next buffer.
+        if (error == EINVAL && !all)
+            break;
+        if (error == EINVAL)
+            throw std::logic_error("text ends inside a UTF-8 character");
+    }
+    const std::size_t kept = inLeft;
+    std::copy(in, in + kept, text_.data());
+    setp(text_.data(), text_.data() + text_.size());
+    pbump(int(kept));
+}
+
+EncodingBuffer::int_type EncodingBuffer::overflow(int_type c)
+{
+    convert(false);
+    if (!traits_type::eq_int_type(c, traits_type::eof())) {
+        *pptr() = traits_type::to_char_type(c);
+        pbump(1);
+    }
+    return traits_type::not_eof(c);
+}
+
+int EncodingBuffer::sync()
+{
+    convert(true);
+    return sink_.pubsync();
+}
+
+} // namespace kalmoren

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "tools/text_encoding.h"
+
+#include <cstddef>
+#include <optional>
+#include <streambuf>
+#include <string>
+
+// Files in either encoding as UTF-8 and back, by the system's iconv, a buffer
+// at a time, so that a book of any length takes the same memory.
+namespace kalmoren {
+
+// Reads `source` as UTF-8 text: decoded from `encoding`, or from the one
+// detectEncoding finds at its start, a UTF-8 BOM dropped. Bytes that are no
+// text of that encoding throw CsvError with their line.
+class DecodingBuffer : public std::streambuf {
+public:
+    DecodingBuffer(std::streambuf& source, std::optional<Encoding> encoding);
+    ~DecodingBuffer() override;
+    DecodingBuffer(const DecodingBuffer&) = delete;
+    DecodingBuffer& operator=(const DecodingBuffer&) = delete;
+
+    Encoding encoding() const { return encoding_; }
+    // How many bytes of the source it has taken so far.
+    std::size_t bytesTaken() const { return bytesTaken_; }
+
+protected:
+    int_type underflow() override;
+
+private:
+    bool fill(); // reads more of the source; false at its end
+
+    std::streambuf& source_;
+    Encoding encoding_ = Encoding::utf8;
+    void* converter_ = nullptr;
+    std::string raw_; // source bytes not yet decoded, from rawStart_
+    std::size_t rawStart_ = 0;
+    bool sourceDone_ = false;
+    bool bomChecked_ = false;
+    std::string text_; // decoded
+    std::size_t bytesTaken_ = 0;
+    std::size_t line_ = 1; // of the first byte not yet decoded
+};
+
+// Writes UTF-8 text to `sink` in `encoding`. A character the encoding cannot
+// hold throws CsvError with the line of the output it stands on. pubsync()
+// writes what is still held.
+class EncodingBuffer : public std::streambuf {
+public:
+    EncodingBuffer(std::streambuf& sink, Encoding encoding);
+    ~EncodingBuffer() override;
+    EncodingBuffer(const EncodingBuffer&) = delete;
+    EncodingBuffer& operator=(const EncodingBuffer&) = delete;
+
+protected:
+    int_type overflow(int_type c) override;
+    int sync() override;
+
+private:
+    void convert(bool all);
+
+    std::streambuf& sink_;
+    void* converter_ = nullptr;
+    std::string text_;
+    std::string encoded_;
+    std::size_t line_ = 1;
+};
+
+} // namespace kalmoren
