@@ -41,7 +41,7 @@ Kalmoren.services = (() => {
 Kalmoren.start = async () => {
   const { layout, pages, fields, services } = Kalmoren;
   // The module compiles while the window is laid out, from the description
-  // the build read from it (window_description.js): its controls, their
+  // the build wrote from forms/ (window_description.js): its controls, their
   // places, texts, colours and type sizes.
   const loading = createKalmorenModule();
   const description = Kalmoren.windowDescription;

@@ -1,6 +1,6 @@
 "use strict";
 // The main window, its four pages and the About box, built from the window's
-// description (window_description.js, which the build reads from the module):
+// description (window_description.js, which the build writes from forms/):
 // every control drawn as its kind is (layout.js), its element id its name
 // (txtRate, Command10, Combo1 ...). Each page returns its controls by their
 // part in the page's rules (fields.couponRate, results.yield, buttons.run,
