@@ -94,11 +94,9 @@ QWidget* BuiltControls::make(QWidget* parent, const forms::Control& control)
     case Kind::etchedLine:
         makeEtchedLine(parent, place.x, place.y, place.width);
         return nullptr;
-    case Kind::caption: {
-        QLabel* caption = makeCaption(parent, place, text(control.text), colour, tooltip);
-        caption->setFont(fontOfSize(forms::points(control.font)));
-        return caption;
-    }
+    case Kind::caption:
+        return makeCaption(parent, place, text(control.text), colour, tooltip,
+                           forms::points(control.font));
     case Kind::text: {
         auto* label = new QLabel(text(control.text), parent);
         label->setGeometry(place.pixels());

@@ -64,11 +64,11 @@ void setTextColour(QWidget* widget, const QColor& colour)
 }
 
 QLabel* makeCaption(QWidget* parent, TwipsRect place, const QString& text, const QColor& colour,
-                    const QString& tooltip)
+                    const QString& tooltip, double points)
 {
     auto* label = new QLabel(text, parent);
     label->setGeometry(place.pixels());
-    label->setFont(fontOfSize(points::caption));
+    label->setFont(fontOfSize(points));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setTextColour(label, colour);
     label->setToolTip(tooltip);

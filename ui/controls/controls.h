@@ -29,9 +29,9 @@ QFont fontOfSize(double points);
 // The colour of a label's text.
 void setTextColour(QWidget* widget, const QColor& colour);
 
-// A caption or unit label ("クーポン", "％"): 12 pt, on the panel's own colour.
+// A caption or unit label ("クーポン", "％") at the given size, on the panel's own colour.
 QLabel* makeCaption(QWidget* parent, TwipsRect place, const QString& text, const QColor& colour,
-                    const QString& tooltip);
+                    const QString& tooltip, double points);
 
 // The words a page shows beside a field, result or list: its caption and its
 // unit ("クーポン", "％"). A screen reader calls the control by them.
