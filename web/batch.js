@@ -26,20 +26,27 @@
     }
   }
 
+  // Bytes as text, or null where they are none in the encoding.
+  function read(decoder, encoding, bytes, options) {
+    try {
+      const text = decoder.decode(bytes, options);
+      return encoding === "utf-8" || Kalmoren.shiftJis.readAsWindows(text) ? text : null;
+    } catch {
+      return null;
+    }
+  }
+
   // The line (counted from 1) of the first bytes that are no text of the
-  // encoding, or of a character cut off by the file's end. Decoded a line at
-  // a time: a line feed is never part of a character in either encoding.
+  // encoding, or of a character cut off by the file's end. Read a line at a
+  // time: a line feed is never part of a character in either encoding.
   function refusalOfBytes(kalmoren, bytes, encoding) {
     const decoder = new TextDecoder(decoderLabels[encoding], { fatal: true });
     let line = 1;
     for (let start = 0; start < bytes.length; line += 1) {
       const feed = bytes.indexOf(0x0a, start);
       const end = feed < 0 ? bytes.length : feed + 1;
-      try {
-        decoder.decode(bytes.subarray(start, end), { stream: true });
-      } catch {
+      if (read(decoder, encoding, bytes.subarray(start, end), { stream: true }) === null)
         return new Refusal(line, kalmoren.unreadableBytes(encoding));
-      }
       if (feed < 0) break;
       start = end;
     }
@@ -49,11 +56,9 @@
   // The file as text, a UTF-8 BOM dropped, as the command line's iconv reads it.
   function decoded(kalmoren, bytes) {
     const encoding = kalmoren.guessedEncoding(bytes.subarray(0, guessedFrom));
-    try {
-      return { encoding, text: new TextDecoder(decoderLabels[encoding], { fatal: true }).decode(bytes) };
-    } catch {
-      throw refusalOfBytes(kalmoren, bytes, encoding);
-    }
+    const text = read(new TextDecoder(decoderLabels[encoding], { fatal: true }), encoding, bytes);
+    if (text === null) throw refusalOfBytes(kalmoren, bytes, encoding);
+    return { encoding, text };
   }
 
   // The answer's bytes: UTF-8 behind a BOM, so that a Japanese spreadsheet

@@ -18,7 +18,7 @@ Kalmoren.shiftJis = (() => {
     // Every code, each followed by a line feed (never part of a code), read
     // in one pass; a code the decoder does not know reads as U+FFFD.
     const sequences = [];
-    for (let byte = 0x80; byte <= 0xff; byte += 1) if (!isLead(byte)) sequences.push([byte]);
+    for (let byte = 0xa1; byte <= 0xdf; byte += 1) sequences.push([byte]); // half-width kana
     for (let lead = 0x81; lead <= 0xfc; lead += 1) {
       if (!isLead(lead) || lead === 0xed || lead === 0xee) continue;
       for (let trail = 0x40; trail <= 0xfc; trail += 1) if (isTrail(trail)) sequences.push([lead, trail]);
@@ -46,6 +46,10 @@ Kalmoren.shiftJis = (() => {
     return table;
   }
 
+  // Whether text the browser read from Shift_JIS is what Windows reads: the
+  // standard takes byte 80 for U+0080, where CP932 has no character.
+  const readAsWindows = (text) => !text.includes("\u0080");
+
   // The bytes of `text` (ASCII as it is), or throws {line, character} for the
   // first character Shift_JIS has no code for, on the line of the output
   // (counted from 1) it stands on.
@@ -69,5 +73,5 @@ Kalmoren.shiftJis = (() => {
     return bytes.slice(0, length);
   }
 
-  return { encode };
+  return { readAsWindows, encode };
 })();

@@ -72,6 +72,7 @@ describe("spreadsheet page", () => {
 
   it("refuses a file that is no table with the command line's line and reason, and offers nothing", async () => {
     const periods = fixture("periods_utf8.csv");
+    const holdings = fixture("holdings_cp932.csv");
     const secondLine = periods.indexOf(0x0a) + 1;
     const thirdLine = periods.indexOf(0x0a, secondLine) + 1;
     const bom = Buffer.from([0xef, 0xbb, 0xbf]);
@@ -84,6 +85,8 @@ describe("spreadsheet page", () => {
       { name: "bom.csv", bytes: Buffer.concat([bom, periods.subarray(0, thirdLine), Buffer.from([0x82, 0xa0, 0x0a])]) },
       // Good UTF-8 in, but a character Shift_JIS cannot hold on the answer's third line.
       { name: "accent.csv", bytes: Buffer.from("クーポン,購入価格,売却価格,残存期間,メモ\n2,98,100,5,\n2,98,100,5,café\n"), encoding: "cp932" },
+      // Byte 80 on the second line: the Encoding Standard reads it, Windows' CP932 does not.
+      { name: "byte80.csv", bytes: Buffer.concat([holdings.subarray(0, holdings.indexOf(0x0a) + 1), Buffer.from("x\x80,1\r\n", "latin1")]) },
       { name: "empty.csv", bytes: Buffer.alloc(0) },
     ];
     const { page, errors, close } = await openBatchPage(suite.browser);
