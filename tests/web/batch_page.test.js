@@ -105,6 +105,37 @@ describe("spreadsheet page", () => {
     await close();
   });
 
+  it("writes Shift_JIS as the system's iconv writes CP932, every character but six JIS forms", async () => {
+    // Every character of the basic plane but the surrogates, a line each.
+    const codes = [];
+    for (let code = 1; code < 0x10000; code += 1) if (code !== 0x0a && (code < 0xd800 || code > 0xdfff)) codes.push(code);
+    const text = codes.map((code) => String.fromCharCode(code)).join("\n");
+    // -c leaves out what CP932 cannot hold: an empty line.
+    const system = spawnSync("iconv", ["-c", "-f", "UTF-8", "-t", "CP932"], { input: text }).stdout;
+    const systemLines = [];
+    for (let start = 0; start <= system.length; ) {
+      const feed = system.indexOf(0x0a, start);
+      const end = feed < 0 ? system.length : feed;
+      systemLines.push(system.subarray(start, end).toString("hex"));
+      start = end + 1;
+    }
+    const { page, close } = await openBatchPage(suite.browser);
+    const pageLines = await page.evaluate((codes) =>
+      codes.map((code) => {
+        try {
+          return Array.from(Kalmoren.shiftJis.encode(String.fromCharCode(code)), (byte) => byte.toString(16).padStart(2, "0")).join("");
+        } catch {
+          return "";
+        }
+      }), codes);
+    await close();
+    assert.equal(systemLines.length, codes.length);
+    const differing = codes.filter((code, i) => pageLines[i] !== systemLines[i]).map((code) => String.fromCharCode(code));
+    // Written by glibc from their JIS forms, which the browser's Shift_JIS
+    // decoder never gives: the page refuses them.
+    assert.deepEqual(differing, ["¢", "£", "¬", "—", "‖", "〜"]);
+  });
+
   it("is used by keyboard: the chooser, the encoding and the save link (chromium)", async () => {
     const { page, close } = await openBatchPage(suite.browser);
     // Listened for before the first key, so that the browser hands the
