@@ -43,27 +43,34 @@ async function dropped(page, name, bytes, encoding = "utf-8") {
 describe("spreadsheet page", () => {
   const suite = suiteBrowser();
 
+  // Characters of Windows' own rows, as CP932 bytes: NEC's (①, ㈱), IBM's
+  // (髙, ⅰ) and the full-width tilde that JIS has as a wave dash.
+  const windowsRows = spawnSync("iconv", ["-f", "UTF-8", "-t", "CP932"], {
+    input: "銘柄,クーポン,購入価格,売却価格,残存期間\r\n①㈱髙ⅰ,2.0,98.5,100,5\r\n5年～10年,2.0,98.5,100,25\r\n",
+  }).stdout;
   const books = [
     // What a Japanese spreadsheet program saves: CP932, CRLF.
-    { file: "holdings_cp932.csv", rows: 4, calculated: 2, read: "Shift_JIS" },
+    { name: "holdings_cp932.csv", rows: 4, calculated: 2, read: "Shift_JIS" },
     // Tab-separated, quoted cells with quotes and a line break inside.
-    { file: "discount_quoted.tsv", rows: 3, calculated: 1, read: "UTF-8" },
-    { file: "periods_utf8.csv", rows: 3, calculated: 2, read: "UTF-8" },
+    { name: "discount_quoted.tsv", rows: 3, calculated: 1, read: "UTF-8" },
+    { name: "periods_utf8.csv", rows: 3, calculated: 2, read: "UTF-8" },
+    { name: "windows_rows.csv", bytes: windowsRows, rows: 2, calculated: 1, read: "Shift_JIS" },
   ];
 
   it("saves each book as the command line answers it, in UTF-8 and in Shift_JIS", async () => {
     const { page, errors, violations, close } = await openBatchPage(suite.browser);
-    for (const { file, rows, calculated, read } of books) {
-      const answered = file.replace(/\.(\w+)$/, ".answered.$1");
-      const utf8 = await dropped(page, file, fixture(file));
-      assert.equal(utf8.told, `${file}（${read} として読みました）: ${rows}行のうち 計算 ${calculated}行、計算せず ${rows - calculated}行`);
-      assert.equal(utf8.saved.name, answered);
-      assert.ok(utf8.saved.bytes.equals(fixture(answered)), `${file}: differs from ${answered}`);
-
-      const sjis = await dropped(page, file, fixture(file), "cp932");
-      const native = commandLine(fixture(file), ["--output-encoding", "cp932"]);
-      assert.equal(native.status, 0, native.error);
-      assert.ok(sjis.saved.bytes.equals(native.output), `${file}: Shift_JIS differs from the command line's`);
+    for (const { name, bytes = fixture(name), rows, calculated, read } of books) {
+      const answered = name.replace(/\.(\w+)$/, ".answered.$1");
+      for (const encoding of ["utf-8", "cp932"]) {
+        const { told, saved } = await dropped(page, name, bytes, encoding);
+        assert.equal(told, `${name}（${read} として読みました）: ${rows}行のうち 計算 ${calculated}行、計算せず ${rows - calculated}行`);
+        assert.equal(saved.name, answered);
+        const native = commandLine(bytes, ["--output-encoding", encoding]);
+        assert.equal(native.status, 0, native.error);
+        assert.ok(saved.bytes.equals(native.output), `${name} in ${encoding}: differs from the command line's`);
+        if (encoding === "utf-8" && fs.existsSync(path.join(fixtures, answered)))
+          assert.ok(saved.bytes.equals(fixture(answered)), `${name}: differs from ${answered}`);
+      }
     }
     assert.deepEqual(errors, []);
     assert.deepEqual(await violations(), [], "the policy refused nothing");
