@@ -87,12 +87,10 @@ DecodingBuffer::int_type DecodingBuffer::underflow()
         rawStart_ = std::size_t(in - raw_.data());
         made = std::size_t(out - text_.data());
         if (error == EILSEQ)
-            throw CsvError(line_, std::string(encodingName(encoding_)) +
-                                      " として読めないバイト列があります（UTF-8 でも CP932 "
-                                      "でもないファイルではありませんか）");
+            throw CsvError(line_, unreadableBytesReason(encoding_));
         // A character cut by the end of what has been read: read on.
         if (error == EINVAL && made == 0 && !fill())
-            throw CsvError(line_, "ファイルが文字の途中で終わっています");
+            throw CsvError(line_, cutCharacterReason());
     }
     char* begin = text_.data();
     if (!bomChecked_) {
@@ -138,7 +136,7 @@ void EncodingBuffer::convert(bool all)
             const auto end = std::find_if(in + 1, in + inLeft, [](char c) {
                 return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
             });
-            throw CsvError(line_, "出力の「" + std::string(in, end) + "」は CP932 で書けません");
+            throw CsvError(line_, unwritableReason({in, std::size_t(end - in)}));
         }
         // Only a character cut by the buffer's end is left: it goes out
         // with the next buffer.

@@ -187,3 +187,65 @@ module.exports = {
   endLists,
   periodResults,
 };
+
+// Another page of the site, opened from its file: siteFile("batch.html").
+const siteFile = (name) => `file://${path.join(site, name)}`;
+
+// Bytes through page.evaluate, which carries JSON only.
+const toBase64 = (bytes) => Buffer.from(bytes).toString("base64");
+const fromBase64 = (text) => Buffer.from(text, "base64");
+
+// Drops a file on an element, as a drag from the file manager ends: the page
+// gets a File of these bytes under this name.
+async function dropFile(page, selector, name, bytes) {
+  await page.evaluate(
+    ({ selector, name, base64 }) => {
+      const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+      const transfer = new DataTransfer();
+      transfer.items.add(new File([bytes], name));
+      const target = document.querySelector(selector);
+      for (const type of ["dragenter", "dragover", "drop"])
+        target.dispatchEvent(new DragEvent(type, { bubbles: true, cancelable: true, dataTransfer: transfer }));
+    },
+    { selector, name, base64: toBase64(bytes) },
+  );
+}
+
+// Keeps every Blob the page makes an address for, from now on, so that
+// savedBy() can read what a download link would save.
+async function keepBlobs(page) {
+  await page.evaluate(() => {
+    window.kalmorenTestBlobs = new Map();
+    const make = URL.createObjectURL;
+    URL.createObjectURL = (blob) => {
+      const url = make.call(URL, blob);
+      window.kalmorenTestBlobs.set(url, blob);
+      return url;
+    };
+  });
+}
+
+// The file name and bytes a download link offers; null for a link that is
+// not shown or has no address.
+async function savedBy(page, selector) {
+  const saved = await page.evaluate(async (selector) => {
+    const link = document.querySelector(selector);
+    if (link.getClientRects().length === 0 || !link.href) return null;
+    const bytes = new Uint8Array(await window.kalmorenTestBlobs.get(link.href).arrayBuffer());
+    let text = "";
+    for (const byte of bytes) text += String.fromCharCode(byte);
+    return { name: link.download, base64: btoa(text) };
+  }, selector);
+  return saved && { name: saved.name, bytes: fromBase64(saved.base64) };
+}
+
+// The text of an element once its aria-busy is no longer "true".
+async function settledText(page, selector) {
+  return page.evaluate(async (selector) => {
+    const element = document.querySelector(selector);
+    while (element.getAttribute("aria-busy") !== "false") await new Promise((done) => setTimeout(done, 20));
+    return element.textContent;
+  }, selector);
+}
+
+Object.assign(module.exports, { siteFile, dropFile, keepBlobs, savedBy, settledText });
