@@ -187,3 +187,13 @@ module.exports = {
   endLists,
   periodResults,
 };
+
+// A fresh page as a phone or tablet of this size shows it (chromium's mobile
+// emulation: touch, and the page's viewport meta honoured), otherwise as
+// openPage opens it.
+function openOnTouchScreen(browser, viewport, options = {}) {
+  const touchScreen = { newContext: (settings) => browser.newContext({ ...settings, isMobile: true, hasTouch: true }) };
+  return openPage(touchScreen, { ...options, viewport });
+}
+
+Object.assign(module.exports, { openOnTouchScreen });
