@@ -150,17 +150,23 @@ describe("on phones and tablets (chromium, touch emulation)", () => {
     });
 
     it(`shows every control inside the view, clear of the others${
-      size.column ? ", readable and large enough to tap" : ""} on ${size.name}, ${sizeName(size)} (chromium)`, async () => {
+      size.column ? ", readable and large enough to tap" : ""} on ${size.name}, ${sizeName(size)} (chromium)`, async (t) => {
       const opened = await openOnTouchScreen(suite.browser, size);
       const { page } = opened;
       const found = [];
+      const check = async (what) => {
+        const shown = await page.evaluate(shownThings);
+        found.push(...faults(shown, size).map((fault) => `${what}: ${fault}`));
+        const controls = shown.things.filter((thing) => thing.control).length;
+        t.diagnostic(`${what}: ${controls} controls, ${shown.things.length - controls} texts`);
+      };
       const tabs = await page.$$eval("[role=tab]", (all) => all.map((tab) => tab.textContent));
       for (const tab of tabs) {
         await tapTab(page, tab);
-        found.push(...faults(await page.evaluate(shownThings), size).map((fault) => `${tab}: ${fault}`));
+        await check(tab);
       }
       await page.tap("#info");
-      found.push(...faults(await page.evaluate(shownThings), size).map((fault) => `About box: ${fault}`));
+      await check("About box");
       await page.tap("#Form2-Command1");
       assert.equal(await page.$eval("#aboutLayer", (layer) => layer.hidden), true, "OK closes the About box");
       assert.ok(found.length === 0, found.join("\n"));
