@@ -200,6 +200,16 @@ describe("on phones and tablets (chromium, touch emulation)", () => {
     await page.setViewportSize(sideways);
     assert.deepEqual(await page.evaluate(placesById), before);
     assert.deepEqual(await shownAll(page, ["txtRate"]), { txtRate: "2.0" });
+
+    // The About box, opened upright and turned sideways, stands where it is
+    // opened sideways: over the middle of the window.
+    await page.tap("#info");
+    const open = await page.evaluate(placesById);
+    await page.tap("#Form2-Command1");
+    await page.setViewportSize({ width: 390, height: 844 });
+    await page.tap("#info");
+    await page.setViewportSize(sideways);
+    assert.deepEqual(await page.evaluate(placesById), open);
     await opened.close();
   });
 });
