@@ -297,7 +297,8 @@ Kalmoren.layout = (() => {
         const focused = document.activeElement;
         root.classList.toggle("one-column", narrow);
         for (const each of columns) (narrow ? each.narrow : each.wide)();
-        if (focused && focused !== document.body && document.activeElement !== focused) focused.focus({ preventScroll: true });
+        if (focused && focused !== document.body && document.activeElement !== focused)
+          focused.focus({ preventScroll: true });
       }
       if (narrow) {
         stage.style.transform = "";

@@ -21,7 +21,8 @@ const sizes = [
 const sizeName = ({ width, height }) => `${width}×${height}`;
 
 async function tapTab(page, caption) {
-  const index = await page.$$eval("[role=tab]", (tabs, text) => tabs.findIndex((tab) => tab.textContent === text), caption);
+  const index = await page.$$eval("[role=tab]", (tabs, text) =>
+    tabs.findIndex((tab) => tab.textContent === text), caption);
   await page.tap(`[role=tab]:nth-child(${index + 1})`);
 }
 
@@ -111,6 +112,13 @@ function faults({ view, things }, { column }) {
   return found;
 }
 
+// The view resized as a phone turns, and the page's answer to it (a resize
+// event comes with the next frame) laid out.
+async function turn(page, viewport) {
+  await page.setViewportSize(viewport);
+  await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+}
+
 // The place of every element with an id, in the view.
 const placesById = () =>
   Object.fromEntries([...document.querySelectorAll("[id]")].map((element) => {
@@ -149,8 +157,9 @@ describe("on phones and tablets (chromium, touch emulation)", () => {
       await opened.close();
     });
 
-    it(`shows every control inside the view, clear of the others${
-      size.column ? ", readable and large enough to tap" : ""} on ${size.name}, ${sizeName(size)} (chromium)`, async (t) => {
+    const readable = size.column ? ", readable and large enough to tap" : "";
+    it(`shows every control inside the view, clear of the others${readable} on ${size.name}, ${
+      sizeName(size)} (chromium)`, async (t) => {
       const opened = await openOnTouchScreen(suite.browser, size);
       const { page } = opened;
       const found = [];
@@ -194,10 +203,10 @@ describe("on phones and tablets (chromium, touch emulation)", () => {
     await page.tap("#txtRate");
     await page.keyboard.type("2.0");
     const before = await page.evaluate(placesById);
-    await page.setViewportSize({ width: 390, height: 844 });
+    await turn(page, { width: 390, height: 844 });
     assert.equal(await page.evaluate(() => document.documentElement.classList.contains("one-column")), true);
     assert.equal(await page.evaluate(() => document.activeElement.id), "txtRate", "the field keeps the focus");
-    await page.setViewportSize(sideways);
+    await turn(page, sideways);
     assert.deepEqual(await page.evaluate(placesById), before);
     assert.deepEqual(await shownAll(page, ["txtRate"]), { txtRate: "2.0" });
 
@@ -206,9 +215,9 @@ describe("on phones and tablets (chromium, touch emulation)", () => {
     await page.tap("#info");
     const open = await page.evaluate(placesById);
     await page.tap("#Form2-Command1");
-    await page.setViewportSize({ width: 390, height: 844 });
+    await turn(page, { width: 390, height: 844 });
     await page.tap("#info");
-    await page.setViewportSize(sideways);
+    await turn(page, sideways);
     assert.deepEqual(await page.evaluate(placesById), open);
     await opened.close();
   });
