@@ -249,3 +249,13 @@ async function settledText(page, selector) {
 }
 
 Object.assign(module.exports, { siteFile, dropFile, keepBlobs, savedBy, settledText });
+
+// A fresh page as a phone or tablet of this size shows it (chromium's mobile
+// emulation: touch, and the page's viewport meta honoured), otherwise as
+// openPage opens it.
+function openOnTouchScreen(browser, viewport, options = {}) {
+  const touchScreen = { newContext: (settings) => browser.newContext({ ...settings, isMobile: true, hasTouch: true }) };
+  return openPage(touchScreen, { ...options, viewport });
+}
+
+Object.assign(module.exports, { openOnTouchScreen });
