@@ -112,7 +112,7 @@ describe("spreadsheet page", () => {
     await close();
   });
 
-  it("writes Shift_JIS as the system's iconv writes CP932, every character but six JIS forms", async () => {
+  it("writes Shift_JIS as the system's iconv writes CP932, and refuses the six it writes as look-alikes", async () => {
     // Every character of the basic plane but the surrogates, a line each.
     const codes = [];
     for (let code = 1; code < 0x10000; code += 1) if (code !== 0x0a && (code < 0xd800 || code > 0xdfff)) codes.push(code);
@@ -138,8 +138,9 @@ describe("spreadsheet page", () => {
     await close();
     assert.equal(systemLines.length, codes.length);
     const differing = codes.filter((code, i) => pageLines[i] !== systemLines[i]).map((code) => String.fromCharCode(code));
-    // Written by glibc from their JIS forms, which the browser's Shift_JIS
-    // decoder never gives: the page refuses them.
+    // Written by iconv as the bytes of look-alikes ("¢" as those of "￠"), so
+    // that they would not read back as they were: the page refuses them, as
+    // the command line does.
     assert.deepEqual(differing, ["¢", "£", "¬", "—", "‖", "〜"]);
   });
 
