@@ -7,12 +7,9 @@
 // must name every field, result and list as the desktop names them for its
 // screen readers: caption and unit, and the tooltip as the description.
 const assert = require("node:assert/strict");
-const { execFileSync } = require("node:child_process");
-const fs = require("node:fs");
-const path = require("node:path");
 const { pathToFileURL } = require("node:url");
-const { before, describe, it } = require("node:test");
-const { root, suiteBrowser, openPage, showPage } = require("./support/page");
+const { describe, it } = require("node:test");
+const { suiteBrowser, openPage, showPage, desktopViews } = require("./support/page");
 
 // Loaded as the page's own scripts are, from a file, which its policy allows;
 // nothing is evaluated.
@@ -60,6 +57,59 @@ async function findingsInEveryView(page, withContrast) {
   return found;
 }
 
+// The browser's accessibility tree as a screen reader gets it (through the
+// DevTools protocol), its nodes that stand for an element with an id by that
+// id: { role, name, description, and properties such as selected or modal }.
+async function accessibilityTree(cdp) {
+  const { nodes } = await cdp.send("Accessibility.getFullAXTree");
+  const { root } = await cdp.send("DOM.getDocument", { depth: -1 });
+  const ids = new Map();
+  const collectIds = (node) => {
+    const at = (node.attributes || []).indexOf("id");
+    if (at >= 0 && at % 2 === 0) ids.set(node.backendNodeId, node.attributes[at + 1]);
+    (node.children || []).forEach(collectIds);
+  };
+  collectIds(root);
+  const byId = {};
+  for (const node of nodes) {
+    const id = ids.get(node.backendDOMNodeId);
+    if (node.ignored || !id) continue;
+    byId[id] = {
+      role: node.role?.value,
+      name: node.name?.value ?? "",
+      description: node.description?.value ?? "",
+      ...Object.fromEntries((node.properties || []).map(({ name, value }) => [name, value.value])),
+    };
+  }
+  return byId;
+}
+
+// The roles of fields, lists and results in the tree: an input, a select, an
+// output.
+const answeringRoles = ["textbox", "combobox", "status"];
+
+// How the tree names the page's controls against how the desktop names them
+// for its screen readers, a line for each difference.
+function heardDifferently(desktop, tree) {
+  const found = [];
+  for (const [id, { heard }] of Object.entries(desktop.named)) {
+    if (!heard) continue;
+    const node = tree[id];
+    if (!node) found.push(`${id}: not in the browser's accessibility tree`);
+    else {
+      for (const key of ["name", "description"]) {
+        if (node[key] !== heard[key])
+          found.push(`${id}: ${key} ${JSON.stringify(heard[key])} on the desktop, ${JSON.stringify(node[key])} in the browser`);
+      }
+    }
+  }
+  for (const [id, node] of Object.entries(tree)) {
+    if (answeringRoles.includes(node.role) && !desktop.named[id]?.heard)
+      found.push(`${id}: a ${node.role} the desktop gives no name, called ${JSON.stringify(node.name)} in the browser`);
+  }
+  return found;
+}
+
 describe("the page for assistive technology", () => {
   const suite = suiteBrowser();
 
@@ -74,14 +124,70 @@ describe("the page for assistive technology", () => {
     }
   });
 
-  // Without it, the captions read at 1.2:1 (red on light blue) and 1.05:1
-  // (red on olive): WCAG's level AA asks 4.5:1.
-  it("reaches WCAG AA contrast where more contrast is asked, with no other serious finding (chromium)", async () => {
+  // With the drawing's colours the captions read at 1.2:1 (red on light blue)
+  // and 1.05:1 (red on olive): WCAG's level AA asks 4.5:1.
+  const askedFor = [
+    ["more contrast", { contrast: "more" }],
+    ["forced colours", { forcedColors: "active" }],
+  ];
+  for (const [asked, media] of askedFor) {
+    it(`reaches WCAG AA contrast with ${asked}, with no other serious finding (chromium)`, async () => {
+      const opened = await openPage(suite.browser);
+      try {
+        await opened.page.emulateMedia(media);
+        const found = await findingsInEveryView(opened.page, true);
+        assert.ok(found.length === 0, found.join("\n"));
+        assert.deepEqual(opened.errors, []);
+      } finally {
+        await opened.close();
+      }
+    });
+  }
+});
+
+// The desktop's report, or why there is none.
+const desktop = (() => {
+  try {
+    return { views: desktopViews() };
+  } catch (error) {
+    return { error };
+  }
+})();
+
+describe("the browser's accessibility tree against the desktop's names (chromium)", () => {
+  const suite = suiteBrowser();
+
+  it("names every field, result and list with caption and unit and describes it by its tooltip, as the desktop does; the tabs and the About box say what they are (chromium)", async () => {
+    if (desktop.error) throw desktop.error;
     const opened = await openPage(suite.browser);
+    const { page } = opened;
     try {
-      await opened.page.emulateMedia({ contrast: "more" });
-      const found = await findingsInEveryView(opened.page, true);
+      const cdp = await opened.context.newCDPSession(page);
+      const pageViews = desktop.views.filter((view) => view.window === "Form1");
+      const found = [];
+      let heard = 0;
+      for (const view of pageViews) {
+        await showPage(page, view.tab);
+        const tree = await accessibilityTree(cdp);
+        found.push(...heardDifferently(view, tree).map((line) => `${view.tab}: ${line}`));
+        heard += Object.values(view.named).filter((control) => control.heard).length;
+
+        const tabs = Object.values(tree).filter((node) => node.role === "tab");
+        assert.deepEqual(tabs.map((tab) => tab.name), pageViews.map((other) => other.tab), "the tab list");
+        assert.deepEqual(tabs.filter((tab) => tab.selected).map((tab) => tab.name), [view.tab], "the tab in front");
+        const panels = Object.values(tree).filter((node) => node.role === "tabpanel");
+        assert.deepEqual(panels.map((panel) => panel.name), [view.tab], "the page in front, named by its tab");
+      }
       assert.ok(found.length === 0, found.join("\n"));
+      assert.ok(heard >= 30, `only ${heard} fields, results and lists named by the desktop`);
+
+      // While the About box is open it is all a screen reader finds.
+      const about = desktop.views.find((view) => view.window === "Form2");
+      await page.click("#info");
+      const tree = await accessibilityTree(cdp);
+      const dialogs = Object.values(tree).filter((node) => node.role === "dialog");
+      assert.deepEqual(dialogs.map(({ name, modal }) => ({ name, modal })), [{ name: about.title, modal: true }]);
+      assert.deepEqual(Object.values(tree).filter((node) => answeringRoles.includes(node.role)), []);
       assert.deepEqual(opened.errors, []);
     } finally {
       await opened.close();
