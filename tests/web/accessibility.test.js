@@ -2,8 +2,8 @@
 // What the page gives a screen reader and a reader who asks for more contrast.
 // axe-core (pinned in package.json) checks every page and the About box: no
 // finding rated serious or critical. The drawing's red captions on light blue
-// are kept by default, so contrast is left out there; where more contrast is
-// asked it is checked with the rest. The browser's own accessibility tree
+// are kept by default, so contrast is left out there; where more contrast or
+// forced colours are asked it is checked with the rest. The browser's own accessibility tree
 // must name every field, result and list as the desktop names them for its
 // screen readers: caption and unit, and the tooltip as the description.
 const assert = require("node:assert/strict");
@@ -145,25 +145,16 @@ describe("the page for assistive technology", () => {
   }
 });
 
-// The desktop's report, or why there is none.
-const desktop = (() => {
-  try {
-    return { views: desktopViews() };
-  } catch (error) {
-    return { error };
-  }
-})();
-
 describe("the browser's accessibility tree against the desktop's names (chromium)", () => {
   const suite = suiteBrowser();
 
   it("names every field, result and list with caption and unit and describes it by its tooltip, as the desktop does; the tabs and the About box say what they are (chromium)", async () => {
-    if (desktop.error) throw desktop.error;
+    const views = desktopViews();
     const opened = await openPage(suite.browser);
     const { page } = opened;
     try {
       const cdp = await opened.context.newCDPSession(page);
-      const pageViews = desktop.views.filter((view) => view.window === "Form1");
+      const pageViews = views.filter((view) => view.window === "Form1");
       const found = [];
       let heard = 0;
       for (const view of pageViews) {
@@ -182,7 +173,7 @@ describe("the browser's accessibility tree against the desktop's names (chromium
       assert.ok(heard >= 30, `only ${heard} fields, results and lists named by the desktop`);
 
       // While the About box is open it is all a screen reader finds.
-      const about = desktop.views.find((view) => view.window === "Form2");
+      const about = views.find((view) => view.window === "Form2");
       await page.click("#info");
       const tree = await accessibilityTree(cdp);
       const dialogs = Object.values(tree).filter((node) => node.role === "dialog");
