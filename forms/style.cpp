@@ -41,7 +41,7 @@ Rgb rgb(Colour colour)
 
 Rgb moreContrastRgb(Colour colour)
 {
-    // Red on the drawing's light blue or olive reads at about 1.2:1. Maroon on
+    // Red on the drawing's light blue or olive reads at 1.2:1 or less. Maroon on
     // a paler blue or olive reads at 6.3:1 at least (pink stays, black on it
     // reads at 8.6:1), past the 4.5:1 WCAG's level AA asks of text of the
     // captions' size; so does the link under the pointer on white.
