@@ -44,10 +44,19 @@ Kalmoren.layout = (() => {
   const colour = (role) => `var(--${cssName(role)})`;
 
   // The description's palette and type sizes, for the style sheet and the
-  // drawings below to use by name.
-  function useStyle({ palette, fonts }) {
+  // drawings below to use by name. Where the user asks for more contrast (in
+  // the system's or the browser's settings, or by Windows' forced colours),
+  // the description's more-contrast palette stands in for the drawing's, from
+  // the moment the setting changes.
+  function useStyle({ palette, moreContrastPalette, fonts }) {
     const root = document.documentElement.style;
-    for (const [role, value] of Object.entries(palette)) root.setProperty(`--${cssName(role)}`, value);
+    const moreContrast = window.matchMedia("(prefers-contrast: more), (forced-colors: active)");
+    const paintWith = () => {
+      const colours = moreContrast.matches ? moreContrastPalette : palette;
+      for (const [role, value] of Object.entries(colours)) root.setProperty(`--${cssName(role)}`, value);
+    };
+    moreContrast.addEventListener("change", paintWith);
+    paintWith();
     for (const [role, points] of Object.entries(fonts)) root.setProperty(`--font-${cssName(role)}`, `${points}pt`);
   }
 

@@ -1,6 +1,8 @@
 "use strict";
 // Debian's chromium, headless, driven by playwright-core; the page as built
 // into build-web/site, opened from its file or from a small static server.
+const assert = require("node:assert/strict");
+const { execFileSync } = require("node:child_process");
 const fs = require("node:fs");
 const http = require("node:http");
 const path = require("node:path");
@@ -166,6 +168,28 @@ function suiteBrowser({ server = false, page = false } = {}) {
   return suite;
 }
 
+// The desktop's report of its windows (tests/ui/geometry_dump.cpp), laid out
+// on Qt's offscreen platform at scale 1 whatever the caller's environment
+// says: each page in front in turn, then the About box, with every control it
+// shows, its place, text and tooltip, what a screen reader calls it, and the
+// places where its colour test reads a colour.
+function desktopViews() {
+  const dumpPath = process.env.KALMOREN_GEOMETRY_DUMP || path.join(root, "build/tests/kalmoren_geometry_dump");
+  if (!fs.existsSync(dumpPath)) {
+    throw new Error(
+      `${dumpPath} is missing: build it with\n` +
+        "  cmake -S . -B build -G Ninja -DKALMOREN_BUILD_TESTS=ON\n" +
+        "  cmake --build build --target kalmoren_geometry_dump\n" +
+        "or name another with KALMOREN_GEOMETRY_DUMP");
+  }
+  const env = { ...process.env, QT_QPA_PLATFORM: "offscreen" };
+  for (const name of ["QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_ENABLE_HIGHDPI_SCALING"]) delete env[name];
+  // Its standard error (Qt's notes on the platform) only in the message if it fails.
+  const report = JSON.parse(execFileSync(dumpPath, { env, maxBuffer: 64 << 20, stdio: "pipe" }));
+  assert.equal(report.devicePixelRatio, 1, "the desktop laid out at scale 1");
+  return report.views;
+}
+
 module.exports = {
   root,
   site,
@@ -186,6 +210,7 @@ module.exports = {
   startLists,
   endLists,
   periodResults,
+  desktopViews,
 };
 
 // Another page of the site, opened from its file: siteFile("batch.html").
