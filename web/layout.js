@@ -296,7 +296,11 @@ Kalmoren.layout = (() => {
   // The media query, not the window's inner width, decides: a phone's browser
   // widens its inner width to a page wider than its screen.
   function fitToView(stage, form) {
-    const wideEnough = window.matchMedia(`(min-width: ${form.offsetWidth}px)`);
+    // The window only where it fits the view at its own size at least: scaled
+    // down, on a phone held either way, its text and fields grow too small to
+    // read or to tap, so such a view gets the column, scrolled if need be.
+    const wideEnough = window.matchMedia(
+      `(min-width: ${form.offsetWidth}px) and (min-height: ${form.offsetHeight}px)`);
     const root = document.documentElement;
     const columns = [];
     const fit = () => {

@@ -1,7 +1,8 @@
 "use strict";
 // The page on phones and tablets, in chromium's mobile emulation with touch: a
-// phone held upright (390×844) shows each page as one column of rows, a phone
-// held sideways (844×390) and a tablet (1024×768) the window drawn to scale.
+// phone, upright (390×844) or held sideways (844×390), shows each page as one
+// column of rows, scrolled where the view is short; a tablet (1024×768) the
+// window drawn to scale.
 // At each size the worked examples go in by taps and typed text, and every
 // control of every page and of the About box lies inside the view, clear of
 // the others; in the column, text is at least 16 px and every control at
@@ -15,7 +16,7 @@ const { examples } = require("./support/worked_examples");
 
 const sizes = [
   { name: "a phone held upright", width: 390, height: 844, column: true },
-  { name: "a phone held sideways", width: 844, height: 390, column: false },
+  { name: "a phone held sideways", width: 844, height: 390, column: true, scrolls: true },
   { name: "a tablet", width: 1024, height: 768, column: false },
 ];
 const sizeName = ({ width, height }) => `${width}×${height}`;
@@ -81,12 +82,14 @@ function shownThings() {
   return { view: { width: innerWidth, height: innerHeight }, things };
 }
 
-// Each fault in what a page or the About box shows, a line each.
-function faults({ view, things }, { column }) {
+// Each fault in what a page or the About box shows, a line each. Where the
+// column is longer than the view, inside means within its width, reached by
+// scrolling down.
+function faults({ view, things }, { column, scrolls }) {
   const found = [];
   // Half a pixel for the rounding of scaled edges.
   const inside = ({ left, top, right, bottom }) =>
-    left >= -0.5 && top >= -0.5 && right <= view.width + 0.5 && bottom <= view.height + 0.5;
+    left >= -0.5 && top >= -0.5 && right <= view.width + 0.5 && (scrolls || bottom <= view.height + 0.5);
   const overlap = (a, b) =>
     Math.min(a.right, b.right) - Math.max(a.left, b.left) > 0.5 &&
     Math.min(a.bottom, b.bottom) - Math.max(a.top, b.top) > 0.5;
@@ -196,9 +199,9 @@ describe("on phones and tablets (chromium, touch emulation)", () => {
     await opened.close();
   });
 
-  it("turned upright and back, shows the window at the places it had (chromium)", async () => {
-    const sideways = { width: 844, height: 390 };
-    const opened = await openOnTouchScreen(suite.browser, sideways);
+  it("narrowed to the column and widened again, shows the window at the places it had (chromium)", async () => {
+    const wide = { width: 1024, height: 768 };
+    const opened = await openOnTouchScreen(suite.browser, wide);
     const { page } = opened;
     await page.tap("#txtRate");
     await page.keyboard.type("2.0");
@@ -206,18 +209,18 @@ describe("on phones and tablets (chromium, touch emulation)", () => {
     await turn(page, { width: 390, height: 844 });
     assert.equal(await page.evaluate(() => document.documentElement.classList.contains("one-column")), true);
     assert.equal(await page.evaluate(() => document.activeElement.id), "txtRate", "the field keeps the focus");
-    await turn(page, sideways);
+    await turn(page, wide);
     assert.deepEqual(await page.evaluate(placesById), before);
     assert.deepEqual(await shownAll(page, ["txtRate"]), { txtRate: "2.0" });
 
-    // The About box, opened upright and turned sideways, stands where it is
-    // opened sideways: over the middle of the window.
+    // The About box, opened in the column and widened, stands where it is
+    // opened in the window: over the middle of it.
     await page.tap("#info");
     const open = await page.evaluate(placesById);
     await page.tap("#Form2-Command1");
     await turn(page, { width: 390, height: 844 });
     await page.tap("#info");
-    await turn(page, sideways);
+    await turn(page, wide);
     assert.deepEqual(await page.evaluate(placesById), open);
     await opened.close();
   });
