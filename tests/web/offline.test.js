@@ -14,15 +14,25 @@ const {
 } = require("./support/page");
 
 const scratch = [];
-// A copy of the site in a folder of its own, which a test may change as a new
-// build would.
-function siteCopy() {
-  const folder = fs.mkdtempSync(path.join(os.tmpdir(), "kalmoren-site-"));
+const servers = [];
+const scratchFolder = (prefix) => {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), prefix));
   scratch.push(folder);
-  fs.cpSync(site, folder, { recursive: true });
   return folder;
+};
+// A copy of the site in a folder of its own, which a test may change as a new
+// build would, served until the test stops it (or the file's tests end).
+async function serveSiteCopy() {
+  const folder = scratchFolder("kalmoren-site-");
+  fs.cpSync(site, folder, { recursive: true });
+  const server = await serveFolder(folder);
+  servers.push(server);
+  return { folder, ...server };
 }
-after(() => scratch.forEach((folder) => fs.rmSync(folder, { recursive: true, force: true, maxRetries: 5 })));
+after(async () => {
+  await Promise.all(servers.map((server) => server.stop()));
+  scratch.forEach((folder) => fs.rmSync(folder, { recursive: true, force: true, maxRetries: 5 }));
+});
 
 const keptCaches = (page) => page.evaluate(() => caches.keys());
 
@@ -30,7 +40,7 @@ describe("kept for use offline", () => {
   const suite = suiteBrowser();
 
   it("opens and gives the coupon worked example with the server gone, after one visit", async () => {
-    const server = await serveFolder(siteCopy());
+    const server = await serveSiteCopy();
     const opened = await openPage(suite.browser, { url: server.url });
     await keptByWorker(opened.page);
     await server.stop();
@@ -46,8 +56,7 @@ describe("kept for use offline", () => {
   });
 
   it("keeps a new build in place of the old one on the next visit", async () => {
-    const folder = siteCopy();
-    const server = await serveFolder(folder);
+    const server = await serveSiteCopy();
     const opened = await openPage(suite.browser, { url: server.url });
     await keptByWorker(opened.page);
     const [built] = await keptCaches(opened.page);
@@ -55,9 +64,9 @@ describe("kept for use offline", () => {
 
     // The next build: another page, and so another cache name in its worker.
     const next = `${built}-next`;
-    const worker = path.join(folder, "service_worker.js");
+    const worker = path.join(server.folder, "service_worker.js");
     fs.writeFileSync(worker, fs.readFileSync(worker, "utf8").replace(built, next));
-    const index = path.join(folder, "index.html");
+    const index = path.join(server.folder, "index.html");
     fs.writeFileSync(index, fs.readFileSync(index, "utf8").replace("</head>", '<meta name="build" content="next">\n</head>'));
 
     // The visit that finds the new worker is still the kept page; the new one
@@ -82,7 +91,16 @@ describe("kept for use offline", () => {
 
   it("has no worker and no manifest opened from its file, and its policy refuses nothing", async () => {
     const opened = await openPage(suite.browser, { url: fileUrl() });
-    await opened.page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 300)));
+    // Past the load event, where a served page registers its worker: a
+    // registration tried from a file would fail, and show as an error.
+    await opened.page.evaluate(
+      () =>
+        new Promise((resolve) => {
+          const settle = () => setTimeout(resolve, 300);
+          if (document.readyState === "complete") settle();
+          else window.addEventListener("load", settle);
+        }),
+    );
     assert.deepEqual(
       await opened.page.evaluate(() => ({
         manifest: document.querySelector('link[rel="manifest"]'),
@@ -98,23 +116,23 @@ describe("kept for use offline", () => {
   // Chromium calls no page installable in an incognito context, which every
   // other test's context is: this one has a profile of its own.
   it("is offered for installing as an app, with no installability error (chromium)", async () => {
-    const server = await serveFolder(siteCopy());
-    const profile = fs.mkdtempSync(path.join(os.tmpdir(), "kalmoren-profile-"));
-    scratch.push(profile);
-    const context = await chromium.launchPersistentContext(profile, {
+    const server = await serveSiteCopy();
+    const context = await chromium.launchPersistentContext(scratchFolder("kalmoren-profile-"), {
       executablePath: process.env.KALMOREN_CHROMIUM || "/usr/bin/chromium",
       args: ["--headless", "--no-sandbox", "--disable-gpu", "--no-first-run", "--disable-background-networking"],
     });
-    const page = await context.newPage();
-    await revisit(page, server.url);
-    await keptByWorker(page);
+    try {
+      const page = await context.newPage();
+      await revisit(page, server.url);
+      await keptByWorker(page);
 
-    const devtools = await context.newCDPSession(page);
-    const manifest = await devtools.send("Page.getAppManifest");
-    assert.deepEqual(manifest.errors, []);
-    const { installabilityErrors } = await devtools.send("Page.getInstallabilityErrors");
-    assert.deepEqual(installabilityErrors, []);
-    await context.close();
-    await server.stop();
+      const devtools = await context.newCDPSession(page);
+      const manifest = await devtools.send("Page.getAppManifest");
+      assert.deepEqual(manifest.errors, []);
+      const { installabilityErrors } = await devtools.send("Page.getInstallabilityErrors");
+      assert.deepEqual(installabilityErrors, []);
+    } finally {
+      await context.close();
+    }
   });
 });
