@@ -190,6 +190,69 @@ function desktopViews() {
   return report.views;
 }
 
+// Serves a folder as a static server would, each file with its type, until
+// stop(), which also drops the connections the browser keeps open, as a
+// network gone would.
+function serveFolder(folder) {
+  const types = {
+    ".html": "text/html; charset=utf-8",
+    ".js": "text/javascript; charset=utf-8",
+    ".css": "text/css; charset=utf-8",
+    ".webmanifest": "application/manifest+json",
+    ".png": "image/png",
+  };
+  const server = http.createServer((request, response) => {
+    const name = path.basename(new URL(request.url, "http://localhost").pathname) || "index.html";
+    fs.readFile(path.join(folder, name), (error, data) => {
+      if (error) response.writeHead(404).end();
+      else response.writeHead(200, { "content-type": types[path.extname(name)] }).end(data);
+    });
+  });
+  const stop = () =>
+    new Promise((stopped) => {
+      server.close(stopped);
+      server.closeAllConnections();
+    });
+  return new Promise((resolve) => {
+    server.listen(0, "127.0.0.1", () => resolve({ url: `http://127.0.0.1:${server.address().port}/`, stop }));
+  });
+}
+
+// Goes to the address again in the same page, as a later visit, and waits
+// until the page is ready for input: a page that never is fails in 30 s.
+async function revisit(page, url) {
+  await page.goto(url);
+  await page.evaluate(
+    () =>
+      new Promise((resolve, reject) => {
+        const since = Date.now();
+        const ready = () => {
+          if (document.documentElement.hasAttribute("data-ready")) resolve();
+          else if (Date.now() - since > 30000) reject(new Error(`${document.URL} not ready in 30 s`));
+          else setTimeout(ready, 20);
+        };
+        ready();
+      }),
+  );
+}
+
+// Waits until a service worker has kept the page's files and answers the
+// page's requests; fails if none does in 30 s.
+function keptByWorker(page) {
+  return page.evaluate(() => {
+    const { serviceWorker } = navigator;
+    const controlled = serviceWorker.ready.then(
+      () =>
+        serviceWorker.controller ||
+        new Promise((resolve) => serviceWorker.addEventListener("controllerchange", resolve, { once: true })),
+    );
+    const late = new Promise((resolve, reject) =>
+      setTimeout(() => reject(new Error("no service worker answers the page after 30 s")), 30000),
+    );
+    return Promise.race([controlled, late]).then(() => undefined);
+  });
+}
+
 module.exports = {
   root,
   site,
@@ -211,6 +274,9 @@ module.exports = {
   endLists,
   periodResults,
   desktopViews,
+  serveFolder,
+  revisit,
+  keptByWorker,
 };
 
 // Another page of the site, opened from its file: siteFile("batch.html").
