@@ -3,6 +3,7 @@
 #include "numeric/float_chars.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -59,7 +60,7 @@ public:
             return std::nullopt;
         if (exponent < -330)
             return zero;
-        const std::string text = "0." + digits_ + "e" + std::to_string(exponent);
+        const std::string text = scientificText(exponent);
         double magnitude = 0;
         const auto [end, error] = fromChars(text.data(), text.data() + text.size(), magnitude);
         if (error == std::errc::result_out_of_range) {
@@ -71,6 +72,22 @@ public:
     }
 
 private:
+    // "0.<digits>e<exponent>", built in one string: a field's number fits in
+    // the string's own room, so reading one allocates nothing.
+    std::string scientificText(std::int64_t exponent) const
+    {
+        char exponentText[24];
+        const auto end =
+            std::to_chars(exponentText, exponentText + sizeof exponentText, exponent).ptr;
+        std::string text;
+        text.reserve(3 + digits_.size() + std::size_t(end - exponentText));
+        text += "0.";
+        text += digits_;
+        text += 'e';
+        text.append(exponentText, end);
+        return text;
+    }
+
     void addDigit(char c)
     {
         if (digits_.empty() && c == '0')
