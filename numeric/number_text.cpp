@@ -168,6 +168,32 @@ bool readExponent(Cursor& in, std::string_view markers, DecimalReading& number)
     return true;
 }
 
+// A decimal as the fields hold it: digits with at most one point, and nothing
+// else. from_chars reads such a text as it stands, to the double the long way
+// gives (both round the same decimal once). Empty for any other text, and for
+// a value a double cannot hold, whose reading the long way decides.
+std::optional<double> plainDecimal(std::string_view text)
+{
+    bool sawDigit = false;
+    bool sawPoint = false;
+    for (const char c : text) {
+        if (isDigit(c))
+            sawDigit = true;
+        else if (c == '.' && !sawPoint)
+            sawPoint = true;
+        else
+            return std::nullopt;
+    }
+    if (!sawDigit)
+        return std::nullopt;
+    double value = 0;
+    const char* const end = text.data() + text.size();
+    const auto [stop, error] = fromChars(text.data(), end, value);
+    if (error != std::errc{} || stop != end)
+        return std::nullopt;
+    return value;
+}
+
 std::string_view trimSpacesAndTabs(std::string_view text)
 {
     const auto first = text.find_first_not_of(" \t");
@@ -181,6 +207,8 @@ std::string_view trimSpacesAndTabs(std::string_view text)
 
 double leadingNumber(std::string_view text)
 {
+    if (const auto plain = plainDecimal(text))
+        return *plain;
     Cursor in(text, /*skipBlanks=*/true);
     DecimalReading number;
     number.setNegative(readSign(in));
@@ -207,7 +235,10 @@ double leadingNumber(std::string_view text)
 
 std::optional<double> strictNumber(std::string_view text)
 {
-    Cursor in(trimSpacesAndTabs(text), /*skipBlanks=*/false);
+    text = trimSpacesAndTabs(text);
+    if (const auto plain = plainDecimal(text))
+        return plain;
+    Cursor in(text, /*skipBlanks=*/false);
     DecimalReading number;
     number.setNegative(readSign(in));
     bool sawDigit = false;

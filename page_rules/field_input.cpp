@@ -56,6 +56,8 @@ constexpr char notAFieldCharacter = '\x7f';
 // room is measured in, and a field's text in the string's own room.
 std::string twinsOf(std::string_view text)
 {
+    if (std::all_of(text.begin(), text.end(), [](char c) { return (c & 0x80) == 0; }))
+        return std::string(text); // ASCII reads as itself
     std::string read;
     while (!text.empty()) {
         const auto [c, length] = nextCharacter(text);
