@@ -6,6 +6,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <iterator>
 
 namespace kalmoren {
 namespace {
@@ -65,6 +67,18 @@ FifteenDigits fifteenDigitsOf(double magnitude)
     return number;
 }
 
+// count × 10^−3 for a count below 10^15 in size: exact, in at most fifteen
+// digits.
+FifteenDigits thousandthsDigitsOf(std::uint64_t count)
+{
+    char buffer[20];
+    char* const end = std::to_chars(buffer, buffer + sizeof buffer, count).ptr;
+    FifteenDigits number{};
+    std::fill(std::copy(buffer, end, number.digits), std::end(number.digits), '0');
+    number.exponent = int(end - buffer) - 1 - 3;
+    return number;
+}
+
 // The decimal's digits from its highest integer place down to 10^−decimals,
 // rounded there half away from zero on the magnitude, with one digit in
 // front for a carry ("9.9996" to three decimals: "10000", read 10.000).
@@ -111,19 +125,17 @@ void appendFraction(std::string& text, std::string_view digits, std::string_view
     }
 }
 
-} // namespace
-
-std::string formatPattern(double value, std::string_view pattern)
+// The decimal through the pattern, "-" in front when it comes from a value
+// below zero.
+std::string laidOut(const FifteenDigits& number, bool belowZero, std::string_view pattern)
 {
-    if (!std::isfinite(value))
-        return {};
     const PatternShape shape = shapeOf(pattern);
     const std::size_t decimals = placeholderCount(shape.fraction);
-    const std::string digits = roundedDigits(fifteenDigitsOf(std::fabs(value)), decimals);
+    const std::string digits = roundedDigits(number, decimals);
     const std::string_view integer(digits.data(), digits.size() - decimals);
 
     std::string text;
-    if (value < 0)
+    if (belowZero)
         text.push_back('-');
     appendInteger(text, integer, shape);
     if (shape.hasPoint) {
@@ -131,6 +143,23 @@ std::string formatPattern(double value, std::string_view pattern)
         appendFraction(text, std::string_view(digits).substr(integer.size()), shape.fraction);
     }
     return text;
+}
+
+} // namespace
+
+std::string formatPattern(double value, std::string_view pattern)
+{
+    if (!std::isfinite(value))
+        return {};
+    return laidOut(fifteenDigitsOf(std::fabs(value)), value < 0, pattern);
+}
+
+std::string formatThousandths(double count, std::string_view pattern)
+{
+    if (!(std::fabs(count) < 1e15))
+        return formatPattern(count / 1000, pattern);
+    const auto magnitude = static_cast<std::uint64_t>(std::fabs(count)); // exact: a whole number
+    return laidOut(thousandthsDigitsOf(magnitude), count < 0, pattern);
 }
 
 } // namespace kalmoren

@@ -31,4 +31,11 @@ inline constexpr std::string_view period = "##0.######0"; // remaining years, 7 
 // Not-a-number and infinities have no display: the result is empty.
 std::string formatPattern(double value, std::string_view pattern);
 
+// formatPattern(count / 1000, pattern) for a whole number of thousandths, as
+// a yield cut to three decimals is, without turning a double into digits when
+// it is below 10^15 in size: the double nearest a decimal of at most fifteen
+// significant digits has that decimal as its 15-digit one, so the count's own
+// digits are the ones to show.
+std::string formatThousandths(double count, std::string_view pattern);
+
 } // namespace kalmoren
