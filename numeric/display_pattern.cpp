@@ -84,10 +84,11 @@ FifteenDigits thousandthsDigitsOf(std::uint64_t count)
 // front for a carry ("9.9996" to three decimals: "10000", read 10.000).
 std::string roundedDigits(const FifteenDigits& number, std::size_t decimals)
 {
+    const std::ptrdiff_t highest = std::max(number.exponent, 0);
     const std::ptrdiff_t lowest = -std::ptrdiff_t(decimals);
-    std::string digits(1, '0');
-    for (std::ptrdiff_t place = std::max(number.exponent, 0); place >= lowest; --place)
-        digits.push_back(number.at(place));
+    std::string digits(std::size_t(2 + highest - lowest), '0');
+    for (std::ptrdiff_t place = highest; place >= lowest; --place)
+        digits[std::size_t(1 + highest - place)] = number.at(place);
     if (number.at(lowest - 1) < '5')
         return digits;
     auto digit = digits.rbegin();
@@ -102,24 +103,30 @@ void appendInteger(std::string& text, std::string_view digits, const PatternShap
     digits.remove_prefix(std::min(digits.find_first_not_of('0'), digits.size()));
     const std::size_t padding =
         shape.minIntegerDigits > digits.size() ? shape.minIntegerDigits - digits.size() : 0;
+    if (!shape.grouped) {
+        text.append(padding, '0');
+        text.append(digits);
+        return;
+    }
     const std::size_t length = padding + digits.size();
     for (std::size_t i = 0; i < length; ++i) {
-        if (shape.grouped && i > 0 && (length - i) % 3 == 0)
+        if (i > 0 && (length - i) % 3 == 0)
             text.push_back(',');
         text.push_back(i < padding ? '0' : digits[i - padding]);
     }
 }
 
+// A "#" shows a digit or nothing, a "0" a digit or "0"; zeros at the end are
+// no digits.
 void appendFraction(std::string& text, std::string_view digits, std::string_view placeholders)
 {
     digits = digits.substr(0, digits.find_last_not_of('0') + 1); // npos + 1 == 0
+    text.append(digits);
     std::size_t next = 0;
     for (const char placeholder : placeholders) {
         if (placeholder != '#' && placeholder != '0')
             continue;
-        if (next < digits.size())
-            text.push_back(digits[next]);
-        else if (placeholder == '0')
+        if (next >= digits.size() && placeholder == '0')
             text.push_back('0');
         ++next;
     }

@@ -71,7 +71,10 @@ std::string twinsOf(std::string_view text)
 }
 
 // Blanks (the full-width one reads as one), tabs and line breaks.
-constexpr std::string_view paddingAroundAPaste = " \t\n\r";
+bool isPaddingAroundAPaste(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
 
 bool isDigit(char32_t c)
 {
@@ -116,11 +119,13 @@ std::string typedText(std::string_view typed, std::size_t room)
 
 std::optional<std::string> pastedText(std::string_view pasted, std::size_t room)
 {
-    std::string text = twinsOf(pasted);
-    const auto first = text.find_first_not_of(paddingAroundAPaste);
-    text = first == text.npos
-               ? std::string()
-               : text.substr(first, text.find_last_not_of(paddingAroundAPaste) - first + 1);
+    const std::string read = twinsOf(pasted);
+    std::string_view kept = read;
+    while (!kept.empty() && isPaddingAroundAPaste(kept.front()))
+        kept.remove_prefix(1);
+    while (!kept.empty() && isPaddingAroundAPaste(kept.back()))
+        kept.remove_suffix(1);
+    std::string text(kept);
     if (text.find(',') != text.npos && groupsByThrees(text))
         std::erase(text, ',');
     if (text.empty() || text.size() > room ||
