@@ -28,7 +28,7 @@ inline std::optional<std::string> cutYieldText(double fraction)
     const double thousandths = thousandthsOfPercentCut(fraction);
     if (!std::isfinite(thousandths))
         return std::nullopt;
-    return formatThousandths(thousandths, pattern::yield);
+    return formatDecimalCount(thousandths, 3, pattern::yield);
 }
 
 // The display text of a result, or empty when the result is not finite (a

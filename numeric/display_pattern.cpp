@@ -67,15 +67,15 @@ FifteenDigits fifteenDigitsOf(double magnitude)
     return number;
 }
 
-// count × 10^−3 for a count below 10^15 in size: exact, in at most fifteen
+// count × 10^−decimals for a count below 10^15: exact, in at most fifteen
 // digits.
-FifteenDigits thousandthsDigitsOf(std::uint64_t count)
+FifteenDigits countDigitsOf(std::uint64_t count, int decimals)
 {
     char buffer[20];
     char* const end = std::to_chars(buffer, buffer + sizeof buffer, count).ptr;
     FifteenDigits number{};
     std::fill(std::copy(buffer, end, number.digits), std::end(number.digits), '0');
-    number.exponent = int(end - buffer) - 1 - 3;
+    number.exponent = int(end - buffer) - 1 - decimals;
     return number;
 }
 
@@ -161,12 +161,16 @@ std::string formatPattern(double value, std::string_view pattern)
     return laidOut(fifteenDigitsOf(std::fabs(value)), value < 0, pattern);
 }
 
-std::string formatThousandths(double count, std::string_view pattern)
+std::string formatDecimalCount(double count, int decimals, std::string_view pattern)
 {
-    if (!(std::fabs(count) < 1e15))
-        return formatPattern(count / 1000, pattern);
+    if (!(std::fabs(count) < 1e15)) {
+        double scale = 1;
+        for (int i = 0; i < decimals; ++i)
+            scale *= 10; // exact up to 10^22
+        return formatPattern(count / scale, pattern);
+    }
     const auto magnitude = static_cast<std::uint64_t>(std::fabs(count)); // exact: a whole number
-    return laidOut(thousandthsDigitsOf(magnitude), count < 0, pattern);
+    return laidOut(countDigitsOf(magnitude, decimals), count < 0, pattern);
 }
 
 } // namespace kalmoren

@@ -119,17 +119,14 @@ std::string typedText(std::string_view typed, std::size_t room)
 
 std::optional<std::string> pastedText(std::string_view pasted, std::size_t room)
 {
-    const std::string read = twinsOf(pasted);
-    std::string_view kept = read;
-    while (!kept.empty() && isPaddingAroundAPaste(kept.front()))
-        kept.remove_prefix(1);
-    while (!kept.empty() && isPaddingAroundAPaste(kept.back()))
-        kept.remove_suffix(1);
-    std::string text(kept);
+    std::string text = twinsOf(pasted);
+    text.erase(std::find_if_not(text.rbegin(), text.rend(), isPaddingAroundAPaste).base(),
+               text.end());
+    text.erase(text.begin(), std::find_if_not(text.begin(), text.end(), isPaddingAroundAPaste));
     if (text.find(',') != text.npos && groupsByThrees(text))
         std::erase(text, ',');
     if (text.empty() || text.size() > room ||
-        !std::all_of(text.begin(), text.end(), isFieldCharacter))
+        !std::all_of(text.begin(), text.end(), [](char c) { return isFieldCharacter(c); }))
         return std::nullopt;
     return text;
 }

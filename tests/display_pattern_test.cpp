@@ -75,10 +75,11 @@ TEST(FormatPattern, GivesNothingForNonFiniteValues)
     EXPECT_EQ(formatPattern(std::numeric_limits<double>::quiet_NaN(), pattern::count), "");
 }
 
-// A whole count of thousandths shows as its double count / 1000 does, in
-// every pattern: at the ends of the exact range, where rounding carries, and
-// across seeded counts of every size up to 10^15 and beyond.
-TEST(FormatThousandths, ShowsWhatTheDoubleOfTheCountShows)
+// A whole count of hundredths or thousandths shows as the double of count /
+// 100 or / 1000 does, in every pattern: at the ends of the exact range, where
+// rounding carries, and across seeded counts of every size up to 10^15 and
+// beyond.
+TEST(FormatDecimalCount, ShowsWhatTheDoubleOfTheCountShows)
 {
     std::vector<double> counts{0,        -0.0,        1,     -1,       5,
                                999,      1000,        -1000, 2030,     99999,
@@ -94,7 +95,8 @@ TEST(FormatThousandths, ShowsWhatTheDoubleOfTheCountShows)
     for (const double count : counts)
         for (const auto shown : patterns) {
             SCOPED_TRACE(std::to_string(count) + " " + std::string(shown));
-            EXPECT_EQ(formatThousandths(count, shown), formatPattern(count / 1000, shown));
+            EXPECT_EQ(formatDecimalCount(count, 2, shown), formatPattern(count / 100, shown));
+            EXPECT_EQ(formatDecimalCount(count, 3, shown), formatPattern(count / 1000, shown));
         }
 }
 
