@@ -104,18 +104,18 @@ std::optional<SteppedRate> steppedRateReaching(double ratio, double years)
         return !(std::pow(1 + steppedRateAfter(steps), years) < ratio);
     };
     const std::int64_t lastGrowth = allRateRuns().back().firstStep;
-    if (!reaches(lastGrowth))
-        return std::nullopt;
 
     // Step `missed` stays below the ratio and step `reached` reaches it: first
-    // a few steps either side of the step nearest the rate whose power is the
+    // the steps either side of the step nearest the rate whose power is the
     // ratio, widened until they hold (the accumulated rate drifts from
     // steps × 0.000001, and pow is not exact), then halved to neighbours.
     const std::int64_t guess = std::min(stepNear(std::pow(ratio, 1 / years) - 1), lastGrowth);
-    std::int64_t width = 2;
+    std::int64_t width = 1;
     std::int64_t missed = std::max<std::int64_t>(guess - width, 0);
     std::int64_t reached = std::min(guess + width, lastGrowth);
     while (!reaches(reached)) {
+        if (reached == lastGrowth) // the rate stops growing below the ratio
+            return std::nullopt;
         missed = reached;
         width *= 2;
         reached = std::min(guess + width, lastGrowth);
