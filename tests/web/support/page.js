@@ -168,7 +168,6 @@ async function clickByRole(page, role, name) {
     const found = [...document.querySelectorAll(`[role="${role}"]`)]
       .find((element) => (element.getAttribute("aria-label") ?? element.textContent.trim()) === name);
     if (!found) throw new Error(`no ${role} named ${name}`);
-    found.scrollIntoView({ block: "nearest", inline: "nearest" });
     const box = found.getBoundingClientRect();
     return { x: box.left + box.width / 2, y: box.top + box.height / 2 };
   }, { role, name });
