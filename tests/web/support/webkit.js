@@ -101,7 +101,8 @@ function preloadedFileUrl(url, config) {
   return pathToFileURL(path.join(copies.get(key), path.basename(file))).href;
 }
 
-// A URL of the tests' server, asking it to put the preload in.
+// A URL of the tests' server, asking it to put the preload in (serveSite in
+// page.js).
 function preloadedServerUrl(url, config) {
   const address = new URL(url);
   address.searchParams.set(preloadParameter, JSON.stringify(config));
@@ -126,7 +127,9 @@ function wrapPage(session, config, selectOption) {
 
   return {
     async goto(url) {
-      await driver.get(url.startsWith("file:") ? preloadedFileUrl(url, config) : preloadedServerUrl(url, config));
+      if (url.startsWith("file:")) url = preloadedFileUrl(url, config);
+      else if (/^https?:/.test(url)) url = preloadedServerUrl(url, config);
+      await driver.get(url);
     },
     click: async (selector) => (await element(selector)).click(),
     dblclick: async (selector) => {
