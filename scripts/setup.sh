@@ -10,9 +10,12 @@ FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 # The core as WebAssembly, run under Node.js: the compiler, the number
 # conversions its libc++ lacks, and python3 for the generated requests.
 WEB_PACKAGES=(emscripten nodejs libfast-float-dev libfmt-dev python3)
-# The browser page's tests: Debian's chromium, driven through npm's
-# playwright-core (tests/web/package-lock.json pins it).
-BROWSER_TEST_PACKAGES=(chromium)
+# The browser page's tests, in three engines, each driven through an npm
+# package that tests/web/package-lock.json pins and that downloads nothing:
+# chromium through playwright-core, firefox-esr through puppeteer-core over
+# WebDriver BiDi, and WebKitGTK's MiniBrowser through selenium-webdriver and
+# WebKitWebDriver, on Xvfb's display (MiniBrowser opens a real window).
+BROWSER_TEST_PACKAGES=(chromium firefox-esr webkit2gtk-driver xvfb xauth)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then

@@ -52,7 +52,9 @@ Kalmoren.pageKeys = (main) => {
       pages[front].runCommand();
       return;
     }
-    if (ctrlOnly && event.key === "Tab") step = event.shiftKey ? -1 : 1;
+    // WebKitGTK names Shift+Tab's key "Unidentified" (GTK's left tab); its
+    // code is still Tab.
+    if (ctrlOnly && (event.key === "Tab" || event.code === "Tab")) step = event.shiftKey ? -1 : 1;
     else if (ctrlOnly && !event.shiftKey && event.key === "PageDown") step = 1;
     else if (ctrlOnly && !event.shiftKey && event.key === "PageUp") step = -1;
     else return;

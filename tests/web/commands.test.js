@@ -4,7 +4,7 @@
 const assert = require("node:assert/strict");
 const { describe, it } = require("node:test");
 const {
-  release, suiteBrowser, openPage, showPage, retype, retypeAll, shown, shownAll, chooseDate, startLists, endLists, periodResults,
+  engine, release, suiteBrowser, isVisible, openPage, showPage, retype, retypeAll, shown, shownAll, chooseDate, startLists, endLists, periodResults,
 } = require("./support/page");
 
 async function runPeriod(page, from, to) {
@@ -312,37 +312,63 @@ describe("page commands", () => {
 
   it("opens the About box over a window that takes no input, and gives the focus back",
     withPage({}, async (page) => {
-      const box = page.locator("#Form2");
+      const shownBox = () => isVisible(page, "#Form2");
       const closes = [
         ["OK", () => page.click("#Form2-Command1")],
         ["Enter", () => page.keyboard.press("Enter")],
         ["the close box", () => page.click("#Form2 .close-box")],
       ];
+      // Where a click into the coupon rate lands, on whatever covers it.
+      const rateField = await page.evaluate(() => {
+        const box = document.getElementById("txtRate").getBoundingClientRect();
+        return { x: box.left + box.width / 2, y: box.top + box.height / 2 };
+      });
       await retype(page, "txtMoneykai", "98");
       for (const [how, close] of closes) {
         await page.click("#info");
-        assert.ok(await box.isVisible(), how);
+        assert.ok(await shownBox(), how);
         // The program's name is a picture, its lettering drawn as outlines.
-        assert.deepEqual((await box.innerText()).split("\n"), [
-          "バージョン情報", "×", `Ver ${release.version}`, release.credit, release.homePage, "OK",
-        ]);
-        assert.equal(await box.locator("#Label1").getAttribute("href"), release.homePage);
-        assert.equal(await box.locator("svg[aria-label]").first().getAttribute("aria-label"),
-          release.name);
+        assert.deepEqual(await page.evaluate(() => {
+          const box = document.getElementById("Form2");
+          return {
+            // Each element's own text, as it is shown: engines break an
+            // innerText of placed elements into lines each its own way.
+            lines: [...box.querySelectorAll("*")].filter((element) => element.checkVisibility()).map((element) =>
+              [...element.childNodes].filter((node) => node.nodeType === Node.TEXT_NODE).map((node) => node.data)
+                .join("").trim()).filter((line) => line !== ""),
+            link: box.querySelector("#Label1").getAttribute("href"),
+            name: box.querySelector("svg[aria-label]").getAttribute("aria-label"),
+          };
+        }), {
+          lines: ["バージョン情報", "×", `Ver ${release.version}`, release.credit, release.homePage, "OK"],
+          link: release.homePage,
+          name: release.name,
+        });
         await page.keyboard.press("Escape"); // no cancel button: Esc does nothing
         await page.keyboard.press("F9");
-        await page.click("#txtRate", { force: true, timeout: 1000 }).catch(() => {});
+        await page.mouse.click(rateField.x, rateField.y);
         await page.keyboard.type("5");
-        assert.ok(await box.isVisible(), how);
+        assert.ok(await shownBox(), how);
         assert.equal(await opened.beeps(), 0);
         await close();
-        assert.ok(!(await box.isVisible()), how);
+        assert.ok(!(await shownBox()), how);
         assert.equal(await focusedId(page), "txtMoneykai", how);
       }
       assert.deepEqual(await shownAll(page, ["txtRate", "txtMoneykai"]), { txtRate: "", txtMoneykai: "98" });
     }));
 
-  it("opens the home page from the About box's link in a new tab", withPage({}, async (page) => {
+  it("lights the About box's home-page link under the pointer", withPage({}, async (page) => {
+    await page.click("#info");
+    const colour = () => page.evaluate(() => getComputedStyle(document.getElementById("Label1")).color);
+    await page.hover("#Label1");
+    assert.equal(await colour(), "rgb(255, 0, 0)");
+    await page.mouse.move(0, 0);
+    assert.equal(await colour(), "rgb(0, 0, 255)");
+  }));
+
+  it("opens the home page from the About box's link in a new tab (chromium)", {
+    skip: engine !== "chromium" && `${engine}'s driver here neither routes requests nor follows new tabs`,
+  }, withPage({}, async (page) => {
     const context = page.context();
     // The address as the browser reads the link: characters a URL may not
     // hold as they are, such as quotes, come percent-encoded.
@@ -350,21 +376,22 @@ describe("page commands", () => {
     await context.route((url) => url.origin === home.origin, (route) =>
       route.fulfill({ contentType: "text/html", body: "<title>home</title>" }));
     await page.click("#info");
-    const link = page.locator("#Label1");
-    await link.hover();
-    assert.equal(await link.evaluate((element) => getComputedStyle(element).color), "rgb(255, 0, 0)");
-    await page.mouse.move(0, 0);
-    assert.equal(await link.evaluate((element) => getComputedStyle(element).color), "rgb(0, 0, 255)");
-    const [tab] = await Promise.all([context.waitForEvent("page"), link.click()]);
+    const [tab] = await Promise.all([context.waitForEvent("page"), page.click("#Label1")]);
     await tab.waitForLoadState();
     assert.equal(tab.url(), home.href);
     assert.ok(!page.isClosed());
     assert.ok(await page.locator("#Form2").isVisible());
   }));
 
+  // The page closes its tab where the browser lets it, else leaves for a
+  // blank one.
   it("ends on any 終了", withPage({}, async (page) => {
     await page.click("#Command3");
-    await page.waitForURL("about:blank").catch(() => {});
-    assert.ok(page.isClosed() || page.url() === "about:blank");
+    const left = () => page.evaluate(() => location.href).then((href) => href === "about:blank", () => true);
+    const end = Date.now() + 10000;
+    while (!(await left())) {
+      assert.ok(Date.now() < end, "still on the page 10 s after 終了");
+      await new Promise((resolve) => setTimeout(resolve, 50));
+    }
   }));
 });

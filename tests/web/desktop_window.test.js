@@ -16,7 +16,7 @@
 // white space (the layout of markup, which the page does not show).
 const assert = require("node:assert/strict");
 const { before, describe, it } = require("node:test");
-const { suiteBrowser, openPage, desktopViews } = require("./support/page");
+const { suiteBrowser, openPage, clickByRole, isVisible, waitFor, desktopViews } = require("./support/page");
 
 // In the page: what one window shows, as the desktop reports it. A window's
 // client area is its element of class "client"; its controls' names are their
@@ -156,19 +156,23 @@ describe("the page against the desktop window", () => {
   const suite = suiteBrowser();
   let opened;
   let page;
-  let decoder;
 
   before(async () => {
     opened = await openPage(suite.browser);
     page = opened.page;
     // The browser's window as large as the main window: the page then shows
     // it unscaled.
-    const size = await page.$eval("#Form1", (form) => ({ width: form.offsetWidth, height: form.offsetHeight }));
+    const size = await page.evaluate(() => {
+      const form = document.getElementById("Form1");
+      return { width: form.offsetWidth, height: form.offsetHeight };
+    });
     await page.setViewportSize(size);
     await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
-    const scale = await page.$eval("#Form1", (form) => form.getBoundingClientRect().width / form.offsetWidth);
+    const scale = await page.evaluate(() => {
+      const form = document.getElementById("Form1");
+      return form.getBoundingClientRect().width / form.offsetWidth;
+    });
     assert.equal(scale, 1, "the page shows the window unscaled");
-    decoder = await suite.browser.newPage();
   });
 
   it("has the desktop's tabs, in its order", async () => {
@@ -178,13 +182,13 @@ describe("the page against the desktop window", () => {
   // Brings the view's page to the front by its tab, or opens the About box by
   // the menu command the desktop opens it by.
   async function show(view) {
-    const about = page.locator("#Form2");
+    const about = () => isVisible(page, "#Form2");
     if (view.window === "Form1") {
-      if (await about.isVisible()) await page.keyboard.press("Enter");
-      await page.locator("[role=tab]").nth(pageViews.indexOf(view)).click();
-    } else if (!(await about.isVisible())) {
-      await page.getByRole("menuitem", { name: view.openedBy, exact: true }).click();
-      await about.waitFor();
+      if (await about()) await page.keyboard.press("Enter");
+      await clickByRole(page, "tab", view.tab);
+    } else if (!(await about())) {
+      await clickByRole(page, "menuitem", view.openedBy);
+      await waitFor(page, () => document.getElementById("Form2").checkVisibility(), undefined, { what: "the About box" });
     }
     // Nothing under the pointer is lit as hovered.
     await page.mouse.move(0, 0);
@@ -202,7 +206,8 @@ describe("the page against the desktop window", () => {
 
     it(`shows the desktop's colours on ${viewName(view)}`, async (t) => {
       await show(view);
-      const client = await page.$eval(`#${view.window} .client`, (element) => {
+      const client = await page.evaluate((selector) => {
+        const element = document.querySelector(selector);
         const box = element.getBoundingClientRect();
         return {
           x: box.left + element.clientLeft,
@@ -210,9 +215,10 @@ describe("the page against the desktop window", () => {
           width: element.clientWidth,
           height: element.clientHeight,
         };
-      });
+      }, `#${view.window} .client`);
       const png = (await page.screenshot({ clip: client, animations: "disabled", caret: "hide" })).toString("base64");
-      const read = await decoder.evaluate(readSamples, { png, samples: view.colours });
+      // Read in the page itself: it draws nothing the picture is not taken of.
+      const read = await page.evaluate(readSamples, { png, samples: view.colours });
       const found = view.colours.flatMap(({ what, area, colour }, i) => {
         const seen = read[i].most.join(" ");
         return read[i].shown ? [] : [`${what} at ${shownPlace(area)}: ${colour} on the desktop, ${seen} in the browser`];

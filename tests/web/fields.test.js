@@ -3,16 +3,43 @@
 // commits and pastes, each by the fields' rules.
 const assert = require("node:assert/strict");
 const { describe, it } = require("node:test");
-const { suiteBrowser, showPage, typeInto, shown } = require("./support/page");
+const { engine, suiteBrowser, showPage, typeInto, shown, copyToClipboard } = require("./support/page");
+
+// An input method's commits, and what each field then holds.
+const commits = [
+  { id: "txtRate", commit: "９８。５", shows: "98.5" },
+  { id: "txtRate", commit: "１２．５", shows: "12.5" },
+  { id: "txtMoneykai", commit: "1a2", shows: "12" },
+  { id: "txtMoneykai", commit: "９８｡５", shows: "98.5" },
+  { id: "txtMoneyuri", commit: "１２３４５６７８", shows: "123456" },
+  { id: "zeikinRate", commit: "あ", shows: "" },
+];
+
+// WebKitGTK binds no key to a paste that the fields take (Shift+Insert does
+// nothing there, and the fields refuse Ctrl+V): there the text comes by a
+// paste event sent by script.
+const pasteBy = engine === "webkit" ? "a paste event sent by script" : "Shift+Insert";
+async function paste(page, text) {
+  if (engine !== "webkit") {
+    await copyToClipboard(page, text);
+    await page.keyboard.press("Shift+Insert");
+    return;
+  }
+  await page.evaluate((text) => {
+    const clipboardData = new DataTransfer();
+    clipboardData.setData("text/plain", text);
+    document.activeElement.dispatchEvent(new ClipboardEvent("paste", { clipboardData, bubbles: true, cancelable: true }));
+  }, text);
+}
 
 describe("entry fields", () => {
   const suite = suiteBrowser({ page: true });
 
   // Each row starts from an empty field, then holds what the row gives.
   async function fresh(id, holding = "") {
-    await suite.opened.page.$eval(`#${id}`, (field, text) => {
-      field.value = text;
-    }, holding);
+    await suite.opened.page.evaluate(([id, text]) => {
+      document.getElementById(id).value = text;
+    }, [id, holding]);
   }
 
   it("takes digits and points from the keys, and nothing else", async () => {
@@ -37,24 +64,19 @@ describe("entry fields", () => {
     for (const key of ["Backspace", "Delete"]) {
       await fresh("txtRate", "12.5");
       await page.click("#txtRate");
-      await page.$eval("#txtRate", (field) => field.setSelectionRange(2, 2));
+      await page.evaluate(() => document.getElementById("txtRate").setSelectionRange(2, 2));
       await page.keyboard.press(key);
       assert.equal(await shown(page, "txtRate"), "", key);
     }
   });
 
-  it("takes an input method's commit character by character", async () => {
+  it("takes an input method's commit character by character (chromium)", {
+    skip: engine !== "chromium" && `${engine}'s driver cannot compose with an input method: ` +
+      "the next test sends the composition's events by script",
+  }, async () => {
     const { page, context } = suite.opened;
     const ime = await context.newCDPSession(page);
-    const rows = [
-      { id: "txtRate", commit: "９８。５", shows: "98.5" },
-      { id: "txtRate", commit: "１２．５", shows: "12.5" },
-      { id: "txtMoneykai", commit: "1a2", shows: "12" },
-      { id: "txtMoneykai", commit: "９８｡５", shows: "98.5" },
-      { id: "txtMoneyuri", commit: "１２３４５６７８", shows: "123456" },
-      { id: "zeikinRate", commit: "あ", shows: "" },
-    ];
-    for (const row of rows) {
+    for (const row of commits) {
       await fresh(row.id);
       await page.click(`#${row.id}`);
       // The input method shows its text in the field until it commits.
@@ -64,7 +86,24 @@ describe("entry fields", () => {
     }
   });
 
-  it("takes a paste whole or not at all", async () => {
+  it("takes a commit character by character, its composition's events sent by script", {
+    skip: engine === "chromium" && "chromium composes with its input method in the test before",
+  }, async () => {
+    const { page } = suite.opened;
+    for (const row of commits) {
+      await fresh(row.id);
+      await page.click(`#${row.id}`);
+      await page.evaluate((text) => {
+        const field = document.activeElement;
+        field.dispatchEvent(new CompositionEvent("compositionstart", { bubbles: true, data: "" }));
+        field.value += text; // shown until the commit, as an input method shows it
+        field.dispatchEvent(new CompositionEvent("compositionend", { bubbles: true, data: text }));
+      }, row.commit);
+      assert.equal(await shown(page, row.id), row.shows, `commit ${row.commit}`);
+    }
+  });
+
+  it(`takes a paste whole or not at all, by ${pasteBy}`, async () => {
     const { page } = suite.opened;
     const rows = [
       { id: "txtMoneykai", paste: " 98.5\n", shows: "98.5" },
@@ -82,29 +121,27 @@ describe("entry fields", () => {
     ];
     for (const row of rows) {
       await fresh(row.id, row.holding);
-      await page.evaluate((text) => navigator.clipboard.writeText(text), row.paste);
       await typeInto(page, row.id, "");
-      await page.keyboard.press("Shift+Insert");
+      await paste(page, row.paste);
       assert.equal(await shown(page, row.id), row.shows, `paste ${JSON.stringify(row.paste)}`);
     }
   });
 
-  it("replaces the selection by what is typed or pasted", async () => {
+  it(`replaces the selection by what is typed or pasted by ${pasteBy}`, async () => {
     const { page } = suite.opened;
     await fresh("txtMoneyuri", "123456");
     await page.click("#txtMoneyuri");
-    await page.$eval("#txtMoneyuri", (field) => field.setSelectionRange(1, 3));
+    await page.evaluate(() => document.getElementById("txtMoneyuri").setSelectionRange(1, 3));
     await page.keyboard.type("9");
     assert.equal(await shown(page, "txtMoneyuri"), "19456");
-    await page.evaluate(() => navigator.clipboard.writeText("78"));
-    await page.$eval("#txtMoneyuri", (field) => field.setSelectionRange(0, 1));
-    await page.keyboard.press("Shift+Insert");
+    await page.evaluate(() => document.getElementById("txtMoneyuri").setSelectionRange(0, 1));
+    await paste(page, "78");
     assert.equal(await shown(page, "txtMoneyuri"), "789456");
   });
 
   it("does nothing for Ctrl+V, Ctrl+X or Ctrl+C, which deliver control characters", async () => {
     const { page } = suite.opened;
-    await page.evaluate(() => navigator.clipboard.writeText("5"));
+    await copyToClipboard(page, "5");
     await fresh("txtRate", "12");
     await page.click("#txtRate");
     for (const key of ["Control+a", "Control+x", "Control+v", "Control+c", "Enter"]) await page.keyboard.press(key);

@@ -9,11 +9,14 @@ const { suiteBrowser, openPage, showPage, retypeAll, chooseDate, endLists } = re
 describe("network", () => {
   const suite = suiteBrowser({ server: true });
 
+  // What the server is sent, and what the page's own record of resources
+  // fetched holds, whatever the origin: both alike in every engine.
   it("makes no request after load, served from localhost", async () => {
     const opened = await openPage(suite.browser, { url: suite.server.url });
     const { page } = opened;
-    const requests = [];
-    page.on("request", (request) => requests.push(request.url()));
+    const served = suite.server.requests.length;
+    const fetched = () => page.evaluate(() => performance.getEntriesByType("resource").map((entry) => entry.name));
+    const fetchedAtLoad = await fetched();
 
     await retypeAll(page, { txtRate: "2.0", txtMoneykai: "98.5", txtMoneyuri: "100", zanzonkikan: "5" });
     await page.keyboard.press("F9");
@@ -28,10 +31,14 @@ describe("network", () => {
     await page.click("#info");
     await page.hover("#Label1");
     await page.click("#Form2-Command1");
-    await page.setViewportSize({ width: 400, height: 300 });
-    await page.waitForTimeout(300);
+    // Smaller than the window, so that the page scales it.
+    await page.setViewportSize({ width: 480, height: 320 });
+    // Time for a late request to come: there is no event to wait for when
+    // none does.
+    await new Promise((resolve) => setTimeout(resolve, 300));
 
-    assert.deepEqual(requests, []);
+    assert.deepEqual(suite.server.requests.slice(served), []);
+    assert.deepEqual(await fetched(), fetchedAtLoad);
     assert.deepEqual(await opened.violations(), [], "the policy refused nothing, no eval among it");
     assert.ok((await opened.beeps()) >= 3);
     await opened.close();

@@ -11,7 +11,7 @@ const assert = require("node:assert/strict");
 const fs = require("node:fs");
 const path = require("node:path");
 const { describe, it } = require("node:test");
-const { root, suiteBrowser, openOnTouchScreen, shownAll } = require("./support/page");
+const { root, suiteBrowser, openOnTouchScreen, onlyInChromium, shownAll } = require("./support/page");
 const { examples } = require("./support/worked_examples");
 
 const sizes = [
@@ -129,7 +129,7 @@ const placesById = () =>
     return [element.id, [left, top, width, height]];
   }));
 
-describe("on phones and tablets (chromium, touch emulation)", () => {
+describe("on phones and tablets (chromium, touch emulation)", { skip: onlyInChromium("emulate a phone's touch screen") }, () => {
   const suite = suiteBrowser();
   const folder = process.env.KALMOREN_SCREENSHOT_DIR || path.join(root, "build-web/screenshots");
 

@@ -6,7 +6,7 @@ const assert = require("node:assert/strict");
 const fs = require("node:fs");
 const path = require("node:path");
 const { describe, it } = require("node:test");
-const { root, suiteBrowser, fileUrl, openPage, showPage, retypeAll, shownAll, chooseDate } = require("./support/page");
+const { engine, root, suiteBrowser, fileUrl, openPage, showPage, retypeAll, shownAll, chooseDate } = require("./support/page");
 const { examples } = require("./support/worked_examples");
 
 async function enter(page, example) {
@@ -32,12 +32,14 @@ describe("worked examples", () => {
     });
   }
 
+  // The README shows chromium's; the other engines' are kept beside it to
+  // look at.
   it("makes the README's picture of the coupon page", async () => {
     const opened = await openPage(suite.browser, { viewport: { width: 640, height: 430 } });
     await enter(opened.page, examples[0]);
     const folder = process.env.KALMOREN_SCREENSHOT_DIR || path.join(root, "build-web/screenshots");
     fs.mkdirSync(folder, { recursive: true });
-    await opened.page.screenshot({ path: path.join(folder, "browser.png") });
+    await opened.page.screenshot({ path: path.join(folder, engine === "chromium" ? "browser.png" : `browser-${engine}.png`) });
     await opened.close();
   });
 });

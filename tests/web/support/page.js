@@ -1,114 +1,126 @@
 "use strict";
-// Debian's chromium, headless, driven by playwright-core; the page as built
-// into build-web/site, opened from its file or from a small static server.
+// The page as built into build-web/site, opened from its file or from a small
+// static server, in the browser KALMOREN_BROWSER names: chromium (the
+// default), firefox or webkit. Each engine's driver is in a file of its own
+// beside this one, and every page it gives has the same small API: goto,
+// click, dblclick, hover, keyboard.press and .type, mouse.move and .click,
+// evaluate, selectOption, setViewportSize and screenshot.
 const assert = require("node:assert/strict");
 const { execFileSync } = require("node:child_process");
 const fs = require("node:fs");
 const http = require("node:http");
 const path = require("node:path");
 const { after, before } = require("node:test");
-const { chromium } = require("playwright-core");
+const { preloadSource, withPreload, preloadScriptName, preloadParameter } = require("./preload");
 
 const root = path.resolve(__dirname, "../../..");
 const site = process.env.KALMOREN_WEB_SITE || path.join(root, "build-web/site");
 const nativeRunner = process.env.KALMOREN_CALC || path.join(root, "build/tools/kalmoren-calc");
-const chromiumPath = process.env.KALMOREN_CHROMIUM || "/usr/bin/chromium";
 // The release facts the web build wrote beside the site, as plain JSON: what
 // the About box shows, whatever version or home page the build was given.
 const release = JSON.parse(fs.readFileSync(
   process.env.KALMOREN_RELEASE || path.join(site, "../release.json"), "utf8"));
 
-// The system's browser, asking nothing of any server of its own accord, in a
-// fresh profile (playwright gives every launch a new --user-data-dir).
-function launchBrowser() {
-  return chromium.launch({
-    executablePath: chromiumPath,
-    args: [
-      "--headless",
-      "--no-sandbox",
-      "--disable-gpu",
-      "--disable-quic",
-      "--no-first-run",
-      "--disable-background-networking",
-      "--disable-component-update",
-      "--disable-sync",
-    ],
-  });
+const engines = ["chromium", "firefox", "webkit"];
+const engine = process.env.KALMOREN_BROWSER || "chromium";
+if (!engines.includes(engine)) throw new Error(`KALMOREN_BROWSER is ${engine}, not one of ${engines.join(", ")}`);
+
+// In the page: chooses a list's entry by its value or its text, as a pick
+// from its popup does, with the events that pick sends.
+function selectOption({ selector, value }) {
+  const list = document.querySelector(selector);
+  const option = [...list.options].find((entry) => entry.value === value) ||
+    [...list.options].find((entry) => entry.label === value);
+  if (!option) throw new Error(`${selector} has no entry ${value}`);
+  list.value = option.value;
+  list.dispatchEvent(new Event("input", { bubbles: true }));
+  list.dispatchEvent(new Event("change", { bubbles: true }));
 }
 
-// Serves the site's files, as any static server would.
+// The engine's browser, in a fresh profile.
+function launchBrowser() {
+  return require(`./${engine}`).launch({ selectOption });
+}
+
+// Serves the site's files, as any static server would, and keeps the path of
+// every request it is sent. For WebKit, a request for the page that carries
+// the preload parameter gets index.html with the preload put in.
 function serveSite() {
   const types = { ".html": "text/html", ".js": "text/javascript", ".css": "text/css" };
+  const requests = [];
   const server = http.createServer((request, response) => {
-    const name = path.basename(new URL(request.url, "http://localhost").pathname) || "index.html";
+    const address = new URL(request.url, "http://localhost");
+    requests.push(address.pathname);
+    const name = path.basename(address.pathname) || "index.html";
+    const type = `${types[path.extname(name)] || "text/plain"}; charset=utf-8`;
+    const preload = address.searchParams.get(preloadParameter);
+    if (preload !== null && name === preloadScriptName) {
+      response.writeHead(200, { "content-type": type });
+      response.end(preloadSource(JSON.parse(preload)));
+      return;
+    }
     fs.readFile(path.join(site, name), (error, data) => {
       if (error) {
         response.writeHead(404);
         response.end();
         return;
       }
-      response.writeHead(200, { "content-type": `${types[path.extname(name)] || "text/plain"}; charset=utf-8` });
+      if (preload !== null && name === "index.html") {
+        data = withPreload(String(data), `${preloadScriptName}?${address.searchParams}`);
+      }
+      response.writeHead(200, { "content-type": type });
       response.end(data);
     });
   });
   return new Promise((resolve) => {
     server.listen(0, "127.0.0.1", () =>
-      resolve({ url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() }));
+      resolve({ url: `http://127.0.0.1:${server.address().port}/`, requests, close: () => server.close() }));
   });
 }
 
 const fileUrl = () => `file://${path.join(site, "index.html")}`;
 
-// Every sound the page starts through Web Audio is counted: one per beep.
-function countBeeps() {
-  window.kalmorenTestBeeps = 0;
-  const start = AudioScheduledSourceNode.prototype.start;
-  AudioScheduledSourceNode.prototype.start = function (...args) {
-    window.kalmorenTestBeeps += 1;
-    return start.apply(this, args);
-  };
+// Polls the page until `fn(arg)` is true, in any engine.
+async function waitFor(page, fn, arg, { timeout = 30000, what = String(fn) } = {}) {
+  const end = Date.now() + timeout;
+  for (;;) {
+    if (await page.evaluate(fn, arg)) return;
+    if (Date.now() > end) throw new Error(`waited ${timeout} ms in vain for ${what}`);
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
 }
 
 // A fresh page in a context of its own, ready for input. `today` fixes the
-// browser's clock (a Date), `url` defaults to the site's file.
-// What the page's Content-Security-Policy refused, from the first script on:
-// an eval while the module starts would show here.
-function recordPolicyViolations() {
-  window.kalmorenTestViolations = [];
-  document.addEventListener("securitypolicyviolation", (event) =>
-    window.kalmorenTestViolations.push(`${event.violatedDirective} ${event.blockedURI}`));
-}
-
-async function openPage(browser, { url = fileUrl(), today, viewport = { width: 900, height: 620 } } = {}) {
-  const context = await browser.newContext({ viewport });
-  await context.addInitScript(countBeeps);
-  await context.addInitScript(recordPolicyViolations);
-  const page = await context.newPage();
+// browser's clock (a Date), `url` defaults to the site's file. The preload
+// (support/preload.js) counts beeps and records what the page's
+// Content-Security-Policy refused.
+async function openPage(browser, { url = fileUrl(), today, viewport = { width: 900, height: 620 }, touch } = {}) {
+  const page = await browser.newPage({ viewport, touch, preload: { today: today === undefined ? null : today.getTime() } });
   const errors = [];
   page.on("pageerror", (error) => errors.push(error.message));
-  if (today) await page.clock.setFixedTime(today);
   await page.goto(url);
-  await page.waitForSelector("html[data-ready]");
+  await waitFor(page, () => document.documentElement.hasAttribute("data-ready"), undefined, { what: "html[data-ready]" });
   return {
     page,
-    context,
+    // Playwright's context, for tests that only chromium can run.
+    context: engine === "chromium" ? page.context() : undefined,
     errors,
     beeps: () => page.evaluate(() => window.kalmorenTestBeeps),
     violations: () => page.evaluate(() => window.kalmorenTestViolations),
-    close: () => context.close(),
+    close: () => browser.closePage(page),
   };
 }
 
 // Brings a page to the front by its tab, as a user clicks it.
 async function showPage(page, caption) {
-  await page.getByRole("tab", { name: caption, exact: true }).click();
+  await clickByRole(page, "tab", caption);
 }
 
 // Types into a field key by key, after a click into it (which puts the caret
 // at the end of what it holds).
 async function typeInto(page, id, text) {
   await page.click(`#${id}`);
-  await page.press(`#${id}`, "End");
+  await page.keyboard.press("End");
   await page.keyboard.type(text);
 }
 
@@ -126,7 +138,7 @@ async function retypeAll(page, texts) {
 
 // What a field, result or list shows.
 function shown(page, id) {
-  return page.$eval(`#${id}`, (element) => element.value);
+  return page.evaluate((selector) => document.querySelector(selector).value, `#${id}`);
 }
 
 async function shownAll(page, ids) {
@@ -150,6 +162,54 @@ const periodResults = {
   fractionOfYear: "zanzon",
   remainingYears: "zanzonkikanText",
 };
+
+// Clicks, where a user would, the element of this role whose accessible
+// name (its aria-label, else its text) is `name`.
+async function clickByRole(page, role, name) {
+  const { x, y } = await page.evaluate(({ role, name }) => {
+    const found = [...document.querySelectorAll(`[role="${role}"]`)]
+      .find((element) => (element.getAttribute("aria-label") ?? element.textContent.trim()) === name);
+    if (!found) throw new Error(`no ${role} named ${name}`);
+    const box = found.getBoundingClientRect();
+    return { x: box.left + box.width / 2, y: box.top + box.height / 2 };
+  }, { role, name });
+  await page.mouse.click(x, y);
+}
+
+// Whether an element is shown at all.
+function isVisible(page, selector) {
+  return page.evaluate((selector) => {
+    const element = document.querySelector(selector);
+    return element !== null && element.checkVisibility();
+  }, selector);
+}
+
+// Puts a text on the system's clipboard as a user does, by Ctrl+C in a
+// scratch text area outside the window, then gives the focus back. Scripts may
+// not write the clipboard in every engine; a copy by the keys always may.
+async function copyToClipboard(page, text) {
+  await page.evaluate((text) => {
+    const scratch = document.createElement("textarea");
+    scratch.id = "kalmoren-test-clipboard";
+    scratch.style.cssText = "position: fixed; left: 0; top: 0; opacity: 0";
+    scratch.value = text;
+    // A text area keeps line breaks as "\n" alone: the copy gives the text as
+    // it is, "\r\n" and all.
+    scratch.addEventListener("copy", (event) => {
+      event.clipboardData.setData("text/plain", text);
+      event.preventDefault();
+    });
+    window.kalmorenTestFocus = document.activeElement;
+    document.body.append(scratch);
+    scratch.focus();
+    scratch.select();
+  }, text);
+  await page.keyboard.press("Control+c");
+  await page.evaluate(() => {
+    document.getElementById("kalmoren-test-clipboard").remove();
+    if (window.kalmorenTestFocus) window.kalmorenTestFocus.focus();
+  });
+}
 
 // For a suite: the browser, and if asked a static server and one page for
 // all its tests, set up before its first test and gone after its last.
@@ -254,6 +314,7 @@ function keptByWorker(page) {
 }
 
 module.exports = {
+  engine,
   root,
   site,
   nativeRunner,
@@ -262,7 +323,11 @@ module.exports = {
   serveSite,
   suiteBrowser,
   fileUrl,
+  waitFor,
   openPage,
+  clickByRole,
+  isVisible,
+  copyToClipboard,
   showPage,
   typeInto,
   retype,
@@ -345,8 +410,11 @@ Object.assign(module.exports, { siteFile, dropFile, keepBlobs, savedBy, settledT
 // emulation: touch, and the page's viewport meta honoured), otherwise as
 // openPage opens it.
 function openOnTouchScreen(browser, viewport, options = {}) {
-  const touchScreen = { newContext: (settings) => browser.newContext({ ...settings, isMobile: true, hasTouch: true }) };
-  return openPage(touchScreen, { ...options, viewport });
+  return openPage(browser, { ...options, viewport, touch: true });
 }
 
-Object.assign(module.exports, { openOnTouchScreen });
+// Why a test that needs chromium's own means is skipped in another engine;
+// false in chromium: `it(name, { skip: onlyInChromium("...") }, ...)`.
+const onlyInChromium = (what) => engine !== "chromium" && `${engine}'s driver here cannot ${what}`;
+
+Object.assign(module.exports, { openOnTouchScreen, onlyInChromium });
