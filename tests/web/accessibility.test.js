@@ -9,7 +9,7 @@
 const assert = require("node:assert/strict");
 const { pathToFileURL } = require("node:url");
 const { describe, it } = require("node:test");
-const { suiteBrowser, openPage, showPage, desktopViews } = require("./support/page");
+const { suiteBrowser, openPage, showPage, desktopViews, onlyInChromium } = require("./support/page");
 
 // Loaded as the page's own scripts are, from a file, which its policy allows;
 // nothing is evaluated.
@@ -131,7 +131,7 @@ describe("the page for assistive technology", () => {
     ["forced colours", { forcedColors: "active" }],
   ];
   for (const [asked, media] of askedFor) {
-    it(`reaches WCAG AA contrast with ${asked}, with no other serious finding (chromium)`, async () => {
+    it(`reaches WCAG AA contrast with ${asked}, with no other serious finding (chromium)`, { skip: onlyInChromium("ask the page for more contrast or forced colours") }, async () => {
       const opened = await openPage(suite.browser);
       try {
         await opened.page.emulateMedia(media);
@@ -148,7 +148,7 @@ describe("the page for assistive technology", () => {
 describe("the browser's accessibility tree against the desktop's names (chromium)", () => {
   const suite = suiteBrowser();
 
-  it("names every field, result and list with caption and unit and describes it by its tooltip, as the desktop does; the tabs and the About box say what they are (chromium)", async () => {
+  it("names every field, result and list with caption and unit and describes it by its tooltip, as the desktop does; the tabs and the About box say what they are (chromium)", { skip: onlyInChromium("read the browser's own accessibility tree") }, async () => {
     const views = desktopViews();
     const opened = await openPage(suite.browser);
     const { page } = opened;

@@ -16,7 +16,7 @@ const {
   dropFile,
   keepBlobs,
   savedBy,
-  settledText,
+  settledText, onlyInChromium,
 } = require("./support/page");
 
 const fixtures = path.join(root, "tests/csv");
@@ -144,7 +144,7 @@ describe("spreadsheet page", () => {
     assert.deepEqual(differing, ["¢", "£", "¬", "—", "‖", "〜"]);
   });
 
-  it("is used by keyboard: the chooser, the encoding and the save link (chromium)", async () => {
+  it("is used by keyboard: the chooser, the encoding and the save link (chromium)", { skip: onlyInChromium("take the file chooser a key opens") }, async () => {
     const { page, close } = await openBatchPage(suite.browser);
     // Listened for before the first key, so that the browser hands the
     // chooser to the test rather than opening it.

@@ -10,7 +10,7 @@ const path = require("node:path");
 const { after, describe, it } = require("node:test");
 const { chromium } = require("playwright-core");
 const {
-  site, release, suiteBrowser, fileUrl, openPage, showPage, retypeAll, shownAll, serveFolder, revisit, keptByWorker,
+  engine, site, release, suiteBrowser, fileUrl, openPage, showPage, retypeAll, shownAll, serveFolder, revisit, keptByWorker, onlyInChromium,
 } = require("./support/page");
 
 const scratch = [];
@@ -39,10 +39,11 @@ const keptCaches = (page) => page.evaluate(() => caches.keys());
 describe("kept for use offline", () => {
   const suite = suiteBrowser();
 
-  it("opens and gives the coupon worked example with the server gone, after one visit", async () => {
+  it("opens and gives the coupon worked example with the server gone, after one visit", async (t) => {
     const server = await serveSiteCopy();
     const opened = await openPage(suite.browser, { url: server.url });
     await keptByWorker(opened.page);
+    assert.deepEqual(await opened.violations(), []);
     await server.stop();
 
     await revisit(opened.page, server.url);
@@ -51,7 +52,11 @@ describe("kept for use offline", () => {
     await opened.page.click("#Command10");
     assert.deepEqual(await shownAll(opened.page, ["tiyokuri", "rimawari"]), { tiyokuri: "2.030", rimawari: "2.335" });
     assert.deepEqual(opened.errors, []);
-    assert.deepEqual(await opened.violations(), []);
+    // WebKit's page gets the test's preload from the test's server, so the
+    // copy the worker kept has none: there the policy's refusals are counted
+    // on the first visit only.
+    if (engine === "webkit") t.diagnostic("webkit: the page the worker kept carries no preload to count refusals after it");
+    else assert.deepEqual(await opened.violations(), []);
     await opened.close();
   });
 
@@ -115,7 +120,7 @@ describe("kept for use offline", () => {
 
   // Chromium calls no page installable in an incognito context, which every
   // other test's context is: this one has a profile of its own.
-  it("is offered for installing as an app, with no installability error (chromium)", async () => {
+  it("is offered for installing as an app, with no installability error (chromium)", { skip: onlyInChromium("ask whether chromium would install the page") }, async () => {
     const server = await serveSiteCopy();
     const context = await chromium.launchPersistentContext(scratchFolder("kalmoren-profile-"), {
       executablePath: process.env.KALMOREN_CHROMIUM || "/usr/bin/chromium",

@@ -42,24 +42,32 @@ function launchBrowser() {
   return require(`./${engine}`).launch({ selectOption });
 }
 
-// Serves the site's files, as any static server would, and keeps the path of
-// every request it is sent. For WebKit, a request for the page that carries
-// the preload parameter gets index.html with the preload put in.
-function serveSite() {
-  const types = { ".html": "text/html", ".js": "text/javascript", ".css": "text/css" };
+// Serves a folder's files (the site's by default) as any static server would,
+// each with its type, and keeps the path of every request it is sent. For
+// WebKit, a request for the page that carries the preload parameter gets
+// index.html with the preload put in. stop() also drops the connections the
+// browser keeps open, as a network gone would.
+function serveFolder(folder) {
+  const types = {
+    ".html": "text/html; charset=utf-8",
+    ".js": "text/javascript; charset=utf-8",
+    ".css": "text/css; charset=utf-8",
+    ".webmanifest": "application/manifest+json",
+    ".png": "image/png",
+  };
   const requests = [];
   const server = http.createServer((request, response) => {
     const address = new URL(request.url, "http://localhost");
     requests.push(address.pathname);
     const name = path.basename(address.pathname) || "index.html";
-    const type = `${types[path.extname(name)] || "text/plain"}; charset=utf-8`;
+    const type = types[path.extname(name)] || "text/plain; charset=utf-8";
     const preload = address.searchParams.get(preloadParameter);
     if (preload !== null && name === preloadScriptName) {
       response.writeHead(200, { "content-type": type });
       response.end(preloadSource(JSON.parse(preload)));
       return;
     }
-    fs.readFile(path.join(site, name), (error, data) => {
+    fs.readFile(path.join(folder, name), (error, data) => {
       if (error) {
         response.writeHead(404);
         response.end();
@@ -72,11 +80,18 @@ function serveSite() {
       response.end(data);
     });
   });
+  const stop = () =>
+    new Promise((stopped) => {
+      server.close(stopped);
+      server.closeAllConnections();
+    });
   return new Promise((resolve) => {
     server.listen(0, "127.0.0.1", () =>
-      resolve({ url: `http://127.0.0.1:${server.address().port}/`, requests, close: () => server.close() }));
+      resolve({ url: `http://127.0.0.1:${server.address().port}/`, requests, stop, close: stop }));
   });
 }
+
+const serveSite = () => serveFolder(site);
 
 const fileUrl = () => `file://${path.join(site, "index.html")}`;
 
@@ -248,34 +263,6 @@ function desktopViews() {
   const report = JSON.parse(execFileSync(dumpPath, { env, maxBuffer: 64 << 20, stdio: "pipe" }));
   assert.equal(report.devicePixelRatio, 1, "the desktop laid out at scale 1");
   return report.views;
-}
-
-// Serves a folder as a static server would, each file with its type, until
-// stop(), which also drops the connections the browser keeps open, as a
-// network gone would.
-function serveFolder(folder) {
-  const types = {
-    ".html": "text/html; charset=utf-8",
-    ".js": "text/javascript; charset=utf-8",
-    ".css": "text/css; charset=utf-8",
-    ".webmanifest": "application/manifest+json",
-    ".png": "image/png",
-  };
-  const server = http.createServer((request, response) => {
-    const name = path.basename(new URL(request.url, "http://localhost").pathname) || "index.html";
-    fs.readFile(path.join(folder, name), (error, data) => {
-      if (error) response.writeHead(404).end();
-      else response.writeHead(200, { "content-type": types[path.extname(name)] }).end(data);
-    });
-  });
-  const stop = () =>
-    new Promise((stopped) => {
-      server.close(stopped);
-      server.closeAllConnections();
-    });
-  return new Promise((resolve) => {
-    server.listen(0, "127.0.0.1", () => resolve({ url: `http://127.0.0.1:${server.address().port}/`, stop }));
-  });
 }
 
 // Goes to the address again in the same page, as a later visit, and waits
