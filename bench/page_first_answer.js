@@ -7,6 +7,9 @@
 // browser context, and each keeps its medians; the ratio is the page's first
 // answer over the floor's, both from the same run.
 //   node bench/page_first_answer.js [loads] [engine...]
+// With KALMOREN_EARLIER_SITE naming another build's site, that page takes its
+// turns too ("earlier"), so that a change is measured against what it
+// changed in the same run.
 // Columns, in milliseconds from the start of the navigation: the page's
 // scripts read and run, the module compiled and instantiated, the page ready
 // for input, the first run alone (the coupon page's worked example; the
@@ -20,6 +23,8 @@ const { site, launchBrowser, openPage } = require(path.join(__dirname, "../tests
 const loads = Number(process.argv[2] || 15);
 const engines = process.argv.length > 3 ? process.argv.slice(3) : ["chromium", "firefox"];
 const floorSite = path.join(__dirname, "floor");
+const earlierSite = process.env.KALMOREN_EARLIER_SITE;
+const pages = earlierSite ? ["page", "earlier", "floor"] : ["page", "floor"];
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 // What each page is asked: the fields' texts, the button, the result and the
@@ -30,6 +35,9 @@ const questions = {
     button: "Command10",
     result: "rimawari",
     answer: "2.335",
+  },
+  get earlier() {
+    return this.page;
   },
   floor: { fields: { field: "2.0" }, button: "run", result: "answer", answer: "4.000" },
 };
@@ -94,33 +102,36 @@ const columns = ["scripts", "module", "ready", "run", "answered"];
 const format = (value) => (Number.isNaN(value) ? "" : value.toFixed(1)).padStart(9);
 
 (async () => {
-  const servers = [await pythonServer(site, 8765), await pythonServer(floorSite, 8766)];
-  const origins = {
-    file: { page: `file://${path.join(site, "index.html")}`, floor: `file://${path.join(floorSite, "index.html")}` },
-    localhost: { page: "http://127.0.0.1:8765/", floor: "http://127.0.0.1:8766/" },
-  };
+  const sites = { page: site, floor: floorSite, earlier: earlierSite };
+  const servers = {};
+  const origins = { file: {}, localhost: {} };
+  for (const [index, which] of pages.entries()) {
+    servers[which] = await pythonServer(sites[which], 8765 + index);
+    origins.file[which] = `file://${path.join(sites[which], "index.html")}`;
+    origins.localhost[which] = `http://127.0.0.1:${8765 + index}/`;
+  }
   console.log(`${loads} loads of each page; medians in milliseconds from the start of the navigation`);
-  console.log(`${"engine".padEnd(9)}${"origin".padEnd(11)}${"page".padEnd(6)}${columns.map((c) => c.padStart(9)).join("")}    ÷ floor`);
+  console.log(`${"engine".padEnd(9)}${"origin".padEnd(11)}${"page".padEnd(8)}${columns.map((c) => c.padStart(9)).join("")}    ÷ floor`);
   for (const engine of engines) {
     const driver = await drivers[engine]();
     for (const [origin, urls] of Object.entries(origins)) {
-      const samples = { page: [], floor: [] };
-      // The two pages take turns, so that a busy moment of the machine falls
-      // on both alike.
+      const samples = Object.fromEntries(pages.map((which) => [which, []]));
+      // The pages take turns, so that a busy moment of the machine falls on
+      // all alike.
       for (let i = 0; i < loads; i += 1) {
-        for (const which of ["page", "floor"]) samples[which].push(await driver.time(urls[which], questions[which]));
+        for (const which of pages) samples[which].push(await driver.time(urls[which], questions[which]));
       }
       const medians = {};
-      for (const which of ["page", "floor"]) {
+      for (const which of pages) {
         for (const sample of samples[which]) sample.answered = sample.ready + sample.run;
         medians[which] = Object.fromEntries(columns.map((c) => [c, median(samples[which].map((s) => s[c]))]));
       }
-      for (const which of ["page", "floor"]) {
+      for (const which of pages) {
         const ratio = (medians[which].answered / medians.floor.answered).toFixed(2);
-        console.log(`${engine.padEnd(9)}${origin.padEnd(11)}${which.padEnd(6)}${columns.map((c) => format(medians[which][c])).join("")}${ratio.padStart(11)}`);
+        console.log(`${engine.padEnd(9)}${origin.padEnd(11)}${which.padEnd(8)}${columns.map((c) => format(medians[which][c])).join("")}${ratio.padStart(11)}`);
       }
     }
     await driver.close();
   }
-  for (const server of servers) server.kill();
+  for (const server of Object.values(servers)) server.kill();
 })();
