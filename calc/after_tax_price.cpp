@@ -46,8 +46,7 @@ std::optional<std::string> afterTaxPrice(Money purchasePrice, Money salePrice,
     const auto hundredths = *price * 100;
     if (!hundredths)
         return std::nullopt;
-    const double b = toDouble(truncate(*hundredths)) / 100;
-    return formatPattern(b, pattern::price);
+    return formatDecimalCount(toDouble(truncate(*hundredths)), 2, pattern::price);
 }
 
 } // namespace kalmoren

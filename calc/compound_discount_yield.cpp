@@ -19,7 +19,7 @@ std::optional<std::string> compoundYield(const DiscountPrices& prices, double ye
         return std::nullopt;
     // One step back: the last rate whose power was still below the ratio.
     const double rate = end->rate - rateStep;
-    return displayed(percentCutToThreeDecimals(rate), pattern::yield);
+    return cutYieldText(rate);
 }
 
 } // namespace

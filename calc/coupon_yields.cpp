@@ -51,8 +51,7 @@ RunOutcome<CouponResults> couponYields(std::string_view couponRate, std::string_
     const auto purchase = strictNumber(purchasePrice);
     if (!coupon || !purchase)
         return Outcome::failed();
-    const auto currentYield =
-        displayed(percentCutToThreeDecimals(*coupon / *purchase), pattern::yield);
+    const auto currentYield = cutYieldText(*coupon / *purchase);
     if (!currentYield)
         return Outcome::failed();
 
@@ -63,7 +62,7 @@ RunOutcome<CouponResults> couponYields(std::string_view couponRate, std::string_
     const double gainPerYear = (*sale - *purchase) / *yearCount;
     double s = *coupon + gainPerYear;
     s = s / *purchase;
-    const auto yield = displayed(percentCutToThreeDecimals(s), pattern::yield);
+    const auto yield = cutYieldText(s);
     if (!yield)
         return Outcome::failed({.currentYield = *currentYield});
     return Outcome::ok({.currentYield = *currentYield, .yield = *yield});

@@ -63,6 +63,23 @@ const std::vector<RateRun>& allRateRuns()
     return runs;
 }
 
+// The step whose rate lies nearest `rate`, for a rate from 0 up to where the
+// rates stop growing.
+std::int64_t stepNear(double rate)
+{
+    const auto& runs = allRateRuns();
+    if (!(rate > runs.front().firstRate))
+        return rate > 0 ? 1 : 0;
+    const auto next =
+        std::upper_bound(runs.begin(), runs.end(), rate,
+                         [](double r, const RateRun& run) { return r < run.firstRate; });
+    const RateRun& run = *std::prev(next);
+    if (run.increment == 0)
+        return run.firstStep;
+    const std::int64_t step = run.firstStep + std::llround((rate - run.firstRate) / run.increment);
+    return next == runs.end() ? step : std::min(step, next->firstStep - 1);
+}
+
 } // namespace
 
 double steppedRateAfter(std::int64_t steps)
@@ -87,12 +104,27 @@ std::optional<SteppedRate> steppedRateReaching(double ratio, double years)
         return !(std::pow(1 + steppedRateAfter(steps), years) < ratio);
     };
     const std::int64_t lastGrowth = allRateRuns().back().firstStep;
-    if (!reaches(lastGrowth))
-        return std::nullopt;
 
-    // Step `missed` stays below the ratio and step `reached` reaches it.
-    std::int64_t missed = 0;
-    std::int64_t reached = lastGrowth;
+    // Step `missed` stays below the ratio and step `reached` reaches it: first
+    // the steps either side of the step nearest the rate whose power is the
+    // ratio, widened until they hold (the accumulated rate drifts from
+    // steps × 0.000001, and pow is not exact), then halved to neighbours.
+    const std::int64_t guess = std::min(stepNear(std::pow(ratio, 1 / years) - 1), lastGrowth);
+    std::int64_t width = 1;
+    std::int64_t missed = std::max<std::int64_t>(guess - width, 0);
+    std::int64_t reached = std::min(guess + width, lastGrowth);
+    while (!reaches(reached)) {
+        if (reached == lastGrowth) // the rate stops growing below the ratio
+            return std::nullopt;
+        missed = reached;
+        width *= 2;
+        reached = std::min(guess + width, lastGrowth);
+    }
+    while (missed > 0 && reaches(missed)) {
+        reached = missed;
+        width *= 2;
+        missed = std::max<std::int64_t>(guess - width, 0);
+    }
     while (reached - missed > 1) {
         const std::int64_t middle = missed + (reached - missed) / 2;
         (reaches(middle) ? reached : missed) = middle;

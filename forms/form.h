@@ -68,6 +68,10 @@ struct Rgb {
 // The value of a colour; `none` has none and gives black.
 Rgb rgb(Colour colour);
 
+// The value of a colour where the user asks for more contrast: the captions'
+// red on lighter panels, dark enough to be read.
+Rgb moreContrastRgb(Colour colour);
+
 // "#rrggbb", as style sheets write it.
 std::string hexText(Rgb colour);
 

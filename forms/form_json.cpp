@@ -141,13 +141,18 @@ json asJson(const AboutForm& form)
 std::string formsAsJson()
 {
     json palette = json::object();
-    for (const auto& [colour, name] : colourNames)
-        if (colour != Colour::none)
+    json moreContrastPalette = json::object();
+    for (const auto& [colour, name] : colourNames) {
+        if (colour != Colour::none) {
             palette[name] = hexText(rgb(colour));
+            moreContrastPalette[name] = hexText(moreContrastRgb(colour));
+        }
+    }
     json fonts = json::object();
     for (const auto& [font, name] : fontNames)
         fonts[name] = points(font);
     return json{{"palette", std::move(palette)},
+                {"moreContrastPalette", std::move(moreContrastPalette)},
                 {"fonts", std::move(fonts)},
                 {"mainForm", asJson(mainForm())},
                 {"aboutForm", asJson(aboutForm())}}

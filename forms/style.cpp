@@ -39,6 +39,25 @@ Rgb rgb(Colour colour)
     return {0x00, 0x00, 0x00};
 }
 
+Rgb moreContrastRgb(Colour colour)
+{
+    // Red on the drawing's light blue or olive reads at 1.2:1 or less. Maroon on
+    // a paler blue or olive reads at 6.3:1 at least (pink stays, black on it
+    // reads at 8.6:1), past the 4.5:1 WCAG's level AA asks of text of the
+    // captions' size; so does the link under the pointer on white.
+    switch (colour) {
+    case Colour::inputPanel:
+        return {0xC0, 0xC0, 0xFF};
+    case Colour::resultPanel:
+        return {0xD0, 0xD0, 0x70};
+    case Colour::onBlueOrOlive:
+    case Colour::linkHover:
+        return {0x80, 0x00, 0x00};
+    default:
+        return rgb(colour);
+    }
+}
+
 std::string hexText(Rgb colour)
 {
     constexpr char digits[] = "0123456789abcdef";

@@ -3,8 +3,11 @@
 #include "numeric/float_chars.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
 
 namespace kalmoren {
 namespace {
@@ -35,87 +38,116 @@ std::size_t placeholderCount(std::string_view part)
         std::count_if(part.begin(), part.end(), [](char c) { return c == '#' || c == '0'; }));
 }
 
-// The magnitude as integer and fraction digits of its 15-significant-digit
-// decimal.
-struct DecimalDigits {
-    std::string integer;
-    std::string fraction;
+// The magnitude's 15-significant-digit decimal: digits[i] has the place value
+// 10^(exponent − i).
+struct FifteenDigits {
+    char digits[15];
+    int exponent;
+
+    // The digit of place value 10^place, '0' outside the fifteen.
+    char at(std::ptrdiff_t place) const
+    {
+        const std::ptrdiff_t i = exponent - place;
+        return i >= 0 && i < 15 ? digits[i] : '0';
+    }
 };
 
-DecimalDigits fifteenDigitsOf(double magnitude)
+FifteenDigits fifteenDigitsOf(double magnitude)
 {
     char buffer[32];
     // d.dddddddddddddde±x: to_chars gives the 15-digit decimal nearest the double.
-    const auto end = toScientificChars(buffer, buffer + sizeof buffer, magnitude, 14).ptr;
-    const std::string_view text(buffer, std::size_t(end - buffer));
-    const auto e = text.find('e');
-    std::string digits;
-    digits.push_back(text[0]);
-    digits.append(text.substr(2, e - 2));
-    const int exponent = std::atoi(std::string(text.substr(e + 1)).c_str());
-
-    DecimalDigits result;
-    if (exponent >= 0) {
-        const std::size_t integerLength = std::size_t(exponent) + 1;
-        digits.resize(std::max(digits.size(), integerLength), '0');
-        result.integer = digits.substr(0, integerLength);
-        result.fraction = digits.substr(integerLength);
-    } else {
-        result.integer = "0";
-        result.fraction = std::string(std::size_t(-exponent - 1), '0') + digits;
-    }
-    return result;
+    const char* end = toScientificChars(buffer, buffer + sizeof buffer, magnitude, 14).ptr;
+    FifteenDigits number{};
+    number.digits[0] = buffer[0];
+    std::copy(buffer + 2, buffer + 16, number.digits + 1);
+    const char sign = buffer[17]; // after the "e"
+    std::from_chars(buffer + 18, end, number.exponent);
+    if (sign == '-')
+        number.exponent = -number.exponent;
+    return number;
 }
 
-// Keeps `decimals` fraction digits, rounding half away from zero on the
-// magnitude.
-void roundHalfUp(DecimalDigits& number, std::size_t decimals)
+// count × 10^−decimals for a count below 10^15: exact, in at most fifteen
+// digits.
+FifteenDigits countDigitsOf(std::uint64_t count, int decimals)
 {
-    const bool up = number.fraction.size() > decimals && number.fraction[decimals] >= '5';
-    number.fraction.resize(decimals, '0');
-    if (!up)
-        return;
-    std::string all = number.integer + number.fraction;
-    auto digit = all.rbegin();
-    for (; digit != all.rend() && *digit == '9'; ++digit)
-        *digit = '0';
-    if (digit == all.rend())
-        all.insert(all.begin(), '1');
-    else
-        ++*digit;
-    number.integer = all.substr(0, all.size() - decimals);
-    number.fraction = all.substr(all.size() - decimals);
+    char buffer[20];
+    char* const end = std::to_chars(buffer, buffer + sizeof buffer, count).ptr;
+    FifteenDigits number{};
+    std::fill(std::copy(buffer, end, number.digits), std::end(number.digits), '0');
+    number.exponent = int(end - buffer) - 1 - decimals;
+    return number;
 }
 
-std::string integerText(std::string digits, const PatternShape& shape)
+// The decimal's digits from its highest integer place down to 10^−decimals,
+// rounded there half away from zero on the magnitude, with one digit in
+// front for a carry ("9.9996" to three decimals: "10000", read 10.000).
+std::string roundedDigits(const FifteenDigits& number, std::size_t decimals)
 {
-    digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size()));
-    if (digits.size() < shape.minIntegerDigits)
-        digits.insert(0, shape.minIntegerDigits - digits.size(), '0');
-    if (!shape.grouped)
+    const std::ptrdiff_t highest = std::max(number.exponent, 0);
+    const std::ptrdiff_t lowest = -std::ptrdiff_t(decimals);
+    std::string digits(std::size_t(2 + highest - lowest), '0');
+    for (std::ptrdiff_t place = highest; place >= lowest; --place)
+        digits[std::size_t(1 + highest - place)] = number.at(place);
+    if (number.at(lowest - 1) < '5')
         return digits;
-    std::string grouped;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0)
-            grouped.push_back(',');
-        grouped.push_back(digits[i]);
-    }
-    return grouped;
+    auto digit = digits.rbegin();
+    for (; *digit == '9'; ++digit) // stops at the carry digit at the latest
+        *digit = '0';
+    ++*digit;
+    return digits;
 }
 
-std::string fractionText(std::string_view digits, std::string_view placeholders)
+void appendInteger(std::string& text, std::string_view digits, const PatternShape& shape)
+{
+    digits.remove_prefix(std::min(digits.find_first_not_of('0'), digits.size()));
+    const std::size_t padding =
+        shape.minIntegerDigits > digits.size() ? shape.minIntegerDigits - digits.size() : 0;
+    if (!shape.grouped) {
+        text.append(padding, '0');
+        text.append(digits);
+        return;
+    }
+    const std::size_t length = padding + digits.size();
+    for (std::size_t i = 0; i < length; ++i) {
+        if (i > 0 && (length - i) % 3 == 0)
+            text.push_back(',');
+        text.push_back(i < padding ? '0' : digits[i - padding]);
+    }
+}
+
+// A "#" shows a digit or nothing, a "0" a digit or "0"; zeros at the end are
+// no digits.
+void appendFraction(std::string& text, std::string_view digits, std::string_view placeholders)
 {
     digits = digits.substr(0, digits.find_last_not_of('0') + 1); // npos + 1 == 0
-    std::string text;
+    text.append(digits);
     std::size_t next = 0;
     for (const char placeholder : placeholders) {
         if (placeholder != '#' && placeholder != '0')
             continue;
-        if (next < digits.size())
-            text.push_back(digits[next]);
-        else if (placeholder == '0')
+        if (next >= digits.size() && placeholder == '0')
             text.push_back('0');
         ++next;
+    }
+}
+
+// The decimal through the pattern, "-" in front when it comes from a value
+// below zero.
+std::string laidOut(const FifteenDigits& number, bool belowZero, std::string_view pattern)
+{
+    const PatternShape shape = shapeOf(pattern);
+    const std::size_t decimals = placeholderCount(shape.fraction);
+    const std::string digits = roundedDigits(number, decimals);
+    const std::string_view integer(digits.data(), digits.size() - decimals);
+
+    std::string text;
+    if (belowZero)
+        text.push_back('-');
+    appendInteger(text, integer, shape);
+    if (shape.hasPoint) {
+        text.push_back('.');
+        appendFraction(text, std::string_view(digits).substr(integer.size()), shape.fraction);
     }
     return text;
 }
@@ -126,15 +158,19 @@ std::string formatPattern(double value, std::string_view pattern)
 {
     if (!std::isfinite(value))
         return {};
-    const PatternShape shape = shapeOf(pattern);
-    DecimalDigits number = fifteenDigitsOf(std::fabs(value));
-    roundHalfUp(number, placeholderCount(shape.fraction));
+    return laidOut(fifteenDigitsOf(std::fabs(value)), value < 0, pattern);
+}
 
-    std::string text = value < 0 ? "-" : "";
-    text += integerText(number.integer, shape);
-    if (shape.hasPoint)
-        text += "." + fractionText(number.fraction, shape.fraction);
-    return text;
+std::string formatDecimalCount(double count, int decimals, std::string_view pattern)
+{
+    if (!(std::fabs(count) < 1e15)) {
+        double scale = 1;
+        for (int i = 0; i < decimals; ++i)
+            scale *= 10; // exact up to 10^22
+        return formatPattern(count / scale, pattern);
+    }
+    const auto magnitude = static_cast<std::uint64_t>(std::fabs(count)); // exact: a whole number
+    return laidOut(countDigitsOf(magnitude, decimals), count < 0, pattern);
 }
 
 } // namespace kalmoren

@@ -31,4 +31,12 @@ inline constexpr std::string_view period = "##0.######0"; // remaining years, 7 
 // Not-a-number and infinities have no display: the result is empty.
 std::string formatPattern(double value, std::string_view pattern);
 
+// formatPattern(count / 10^decimals, pattern) for a whole count of
+// hundredths or thousandths (decimals 0 to 22, where 10^decimals is exact), as
+// a price or a yield cut to its decimals is, without turning a double into
+// digits when the count is below 10^15 in size: the double nearest a decimal
+// of at most fifteen significant digits has that decimal as its 15-digit one,
+// so the count's own digits are the ones to show.
+std::string formatDecimalCount(double count, int decimals, std::string_view pattern);
+
 } // namespace kalmoren

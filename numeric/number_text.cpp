@@ -3,6 +3,7 @@
 #include "numeric/float_chars.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -59,7 +60,7 @@ public:
             return std::nullopt;
         if (exponent < -330)
             return zero;
-        const std::string text = "0." + digits_ + "e" + std::to_string(exponent);
+        const std::string text = scientificText(exponent);
         double magnitude = 0;
         const auto [end, error] = fromChars(text.data(), text.data() + text.size(), magnitude);
         if (error == std::errc::result_out_of_range) {
@@ -71,6 +72,22 @@ public:
     }
 
 private:
+    // "0.<digits>e<exponent>", built in one string: a field's number fits in
+    // the string's own room, so reading one allocates nothing.
+    std::string scientificText(std::int64_t exponent) const
+    {
+        char exponentText[24];
+        const auto end =
+            std::to_chars(exponentText, exponentText + sizeof exponentText, exponent).ptr;
+        std::string text;
+        text.reserve(3 + digits_.size() + std::size_t(end - exponentText));
+        text += "0.";
+        text += digits_;
+        text += 'e';
+        text.append(exponentText, end);
+        return text;
+    }
+
     void addDigit(char c)
     {
         if (digits_.empty() && c == '0')
@@ -151,6 +168,32 @@ bool readExponent(Cursor& in, std::string_view markers, DecimalReading& number)
     return true;
 }
 
+// A decimal as the fields hold it: digits with at most one point, and nothing
+// else. from_chars reads such a text as it stands, to the double the long way
+// gives (both round the same decimal once). Empty for any other text, and for
+// a value a double cannot hold, whose reading the long way decides.
+std::optional<double> plainDecimal(std::string_view text)
+{
+    bool sawDigit = false;
+    bool sawPoint = false;
+    for (const char c : text) {
+        if (isDigit(c))
+            sawDigit = true;
+        else if (c == '.' && !sawPoint)
+            sawPoint = true;
+        else
+            return std::nullopt;
+    }
+    if (!sawDigit)
+        return std::nullopt;
+    double value = 0;
+    const char* const end = text.data() + text.size();
+    const auto [stop, error] = fromChars(text.data(), end, value);
+    if (error != std::errc{} || stop != end)
+        return std::nullopt;
+    return value;
+}
+
 std::string_view trimSpacesAndTabs(std::string_view text)
 {
     const auto first = text.find_first_not_of(" \t");
@@ -164,6 +207,8 @@ std::string_view trimSpacesAndTabs(std::string_view text)
 
 double leadingNumber(std::string_view text)
 {
+    if (const auto plain = plainDecimal(text))
+        return *plain;
     Cursor in(text, /*skipBlanks=*/true);
     DecimalReading number;
     number.setNegative(readSign(in));
@@ -190,7 +235,10 @@ double leadingNumber(std::string_view text)
 
 std::optional<double> strictNumber(std::string_view text)
 {
-    Cursor in(trimSpacesAndTabs(text), /*skipBlanks=*/false);
+    text = trimSpacesAndTabs(text);
+    if (const auto plain = plainDecimal(text))
+        return plain;
+    Cursor in(text, /*skipBlanks=*/false);
     DecimalReading number;
     number.setNegative(readSign(in));
     bool sawDigit = false;

@@ -45,22 +45,35 @@ char32_t asciiTwin(char32_t c)
     return c;
 }
 
-// Each character of the text read as a field reads it.
-std::u32string twinsOf(std::string_view text)
+// Any character that is not ASCII and has no ASCII twin: no field takes it,
+// and it is no blank around a paste.
+constexpr char notAFieldCharacter = '\x7f';
+
+// Each character of the text read as a field reads it, one byte a character:
+// its ASCII twin, the ideographic blank as a blank (around a paste both are
+// dropped, inside one both are refused), any other character that is not
+// ASCII as notAFieldCharacter. A byte a character keeps the count the fields'
+// room is measured in, and a field's text in the string's own room.
+std::string twinsOf(std::string_view text)
 {
-    std::u32string read;
+    if (std::all_of(text.begin(), text.end(), [](char c) { return (c & 0x80) == 0; }))
+        return std::string(text); // ASCII reads as itself
+    std::string read;
     while (!text.empty()) {
         const auto [c, length] = nextCharacter(text);
-        read.push_back(asciiTwin(c));
+        const char32_t twin = asciiTwin(c);
+        read.push_back(twin == U'\u3000' ? ' '
+                       : twin < 0x80     ? static_cast<char>(twin)
+                                         : notAFieldCharacter);
         text.remove_prefix(length);
     }
     return read;
 }
 
-// Blanks, also the full-width one of Japanese texts, tabs and line breaks.
-bool isPaddingAroundAPaste(char32_t c)
+// Blanks (the full-width one reads as one), tabs and line breaks.
+bool isPaddingAroundAPaste(char c)
 {
-    return c == U' ' || c == U'\t' || c == U'\n' || c == U'\r' || c == U'\u3000';
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
 bool isDigit(char32_t c)
@@ -70,19 +83,19 @@ bool isDigit(char32_t c)
 
 // Whether the commas in the text group its whole digits by threes: "9,850",
 // "1,234,567.5", but not "1,2", "1234,567", ",850" or "1.5,000".
-bool groupsByThrees(std::u32string_view text)
+bool groupsByThrees(std::string_view text)
 {
-    const std::u32string_view whole = text.substr(0, text.find(U'.'));
-    if (whole.size() != text.size() && text.find(U',', whole.size()) != text.npos)
+    const std::string_view whole = text.substr(0, text.find('.'));
+    if (whole.size() != text.size() && text.find(',', whole.size()) != text.npos)
         return false;
-    const std::size_t firstComma = whole.find(U',');
+    const std::size_t firstComma = whole.find(',');
     if (firstComma == 0 || firstComma > 3)
         return false;
-    for (std::size_t comma = firstComma; comma != whole.npos; comma = whole.find(U',', comma + 1)) {
-        const std::u32string_view group = whole.substr(comma + 1, 3);
+    for (std::size_t comma = firstComma; comma != whole.npos; comma = whole.find(',', comma + 1)) {
+        const std::string_view group = whole.substr(comma + 1, 3);
         if (group.size() != 3 || !std::all_of(group.begin(), group.end(), isDigit))
             return false;
-        if (comma + 4 != whole.size() && whole[comma + 4] != U',')
+        if (comma + 4 != whole.size() && whole[comma + 4] != ',')
             return false;
     }
     return std::all_of(whole.begin(), whole.begin() + std::ptrdiff_t(firstComma), isDigit);
@@ -98,24 +111,24 @@ bool isFieldCharacter(char32_t c)
 std::string typedText(std::string_view typed, std::size_t room)
 {
     std::string taken;
-    for (const char32_t c : twinsOf(typed))
+    for (const char c : twinsOf(typed))
         if (isFieldCharacter(c) && taken.size() < room)
-            taken.push_back(static_cast<char>(c));
+            taken.push_back(c);
     return taken;
 }
 
 std::optional<std::string> pastedText(std::string_view pasted, std::size_t room)
 {
-    std::u32string text = twinsOf(pasted);
-    const auto first = std::find_if_not(text.begin(), text.end(), isPaddingAroundAPaste);
-    const auto last = std::find_if_not(text.rbegin(), text.rend(), isPaddingAroundAPaste).base();
-    text = first < last ? std::u32string(first, last) : std::u32string();
-    if (text.find(U',') != text.npos && groupsByThrees(text))
-        std::erase(text, U',');
+    std::string text = twinsOf(pasted);
+    text.erase(std::find_if_not(text.rbegin(), text.rend(), isPaddingAroundAPaste).base(),
+               text.end());
+    text.erase(text.begin(), std::find_if_not(text.begin(), text.end(), isPaddingAroundAPaste));
+    if (text.find(',') != text.npos && groupsByThrees(text))
+        std::erase(text, ',');
     if (text.empty() || text.size() > room ||
-        !std::all_of(text.begin(), text.end(), isFieldCharacter))
+        !std::all_of(text.begin(), text.end(), [](char c) { return isFieldCharacter(c); }))
         return std::nullopt;
-    return std::string(text.begin(), text.end());
+    return text;
 }
 
 } // namespace kalmoren

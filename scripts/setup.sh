@@ -89,11 +89,12 @@ build_web() {
     build_in build-web "${WEB_CMAKE_OPTIONS[@]}" -DKALMOREN_BUILD_TESTS=ON "$@"
 }
 
-# build_web_page: the browser page alone into build-web/site, as scripts/web
-# serves it. A build-web that scripts/test has set up keeps its tests; a new
-# one is made without them, which would need GoogleTest's sources.
+# build_web_page: the browser pages alone into build-web/site, with the
+# manifest and service worker, as scripts/web serves them. A build-web that
+# scripts/test has set up keeps its tests; a new one is made without them,
+# which would need GoogleTest's sources.
 build_web_page() {
-    build_targets build-web kalmoren_page -- "${WEB_CMAKE_OPTIONS[@]}"
+    build_targets build-web kalmoren_site -- "${WEB_CMAKE_OPTIONS[@]}"
 }
 
 # ensure_npm: Debian's npm, unless an npm is there already (Node.js from

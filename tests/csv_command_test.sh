@@ -61,6 +61,13 @@ check_refused "UTF-8 named for a CP932 file" 1 "$fixtures/holdings_cp932.csv" --
 { head -n 1 "$fixtures/periods_utf8.csv"; sed -n 2p "$fixtures/periods_utf8.csv" | head -c 22; } \
     >"$work/cut.csv"
 check_refused "cut inside a row and a character" 2 "$work/cut.csv"
+# CP932 as iconv writes it would turn "〜" (a Mac's wave dash) into "～" and
+# "¢" into "￠": the cell would not come back as it was.
+for character in 〜 ¢; do
+    printf '銘柄,計算開始日,満期償還日\r\n"A",令和8年3月21日,2031-3-21\r\n"B%s",令和8年3月21日,2031-3-21\r\n' \
+        "$character" >"$work/look-alike.csv"
+    check_refused "$character written as its look-alike" 3 "$work/look-alike.csv" --output-encoding cp932
+done
 
 # An output that would replace its input needs --replace-input.
 cp "$fixtures/periods_utf8.csv" "$work/book.csv"

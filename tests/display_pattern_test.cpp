@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
+#include <random>
+#include <string>
+#include <vector>
 
 using namespace kalmoren;
 
@@ -69,6 +73,31 @@ TEST(FormatPattern, GivesNothingForNonFiniteValues)
 {
     EXPECT_EQ(formatPattern(std::numeric_limits<double>::infinity(), pattern::yield), "");
     EXPECT_EQ(formatPattern(std::numeric_limits<double>::quiet_NaN(), pattern::count), "");
+}
+
+// A whole count of hundredths or thousandths shows as the double of count /
+// 100 or / 1000 does, in every pattern: at the ends of the exact range, where
+// rounding carries, and across seeded counts of every size up to 10^15 and
+// beyond.
+TEST(FormatDecimalCount, ShowsWhatTheDoubleOfTheCountShows)
+{
+    std::vector<double> counts{0,        -0.0,        1,     -1,       5,
+                               999,      1000,        -1000, 2030,     99999,
+                               1e15 - 1, -(1e15 - 1), 1e15,  1e15 + 2, 123456789012345678.0,
+                               1e300};
+    std::mt19937_64 random(7);
+    for (int i = 0; i < 20000; ++i) {
+        const double count = std::trunc(std::ldexp(double(random() >> 11), -int(random() % 53)));
+        counts.push_back(random() % 2 ? count : -count);
+    }
+    constexpr std::string_view patterns[] = {pattern::yield,    pattern::price,  pattern::count,
+                                             pattern::fraction, pattern::period, "#.#"};
+    for (const double count : counts)
+        for (const auto shown : patterns) {
+            SCOPED_TRACE(std::to_string(count) + " " + std::string(shown));
+            EXPECT_EQ(formatDecimalCount(count, 2, shown), formatPattern(count / 100, shown));
+            EXPECT_EQ(formatDecimalCount(count, 3, shown), formatPattern(count / 1000, shown));
+        }
 }
 
 } // namespace

@@ -143,7 +143,8 @@ struct Calculation {
     std::string_view name;
     std::vector<InputColumn> inputs;
     std::vector<std::string> resultCaptions;
-    std::function<Answer(const Inputs&)> run;
+    // Into an answer kept from row to row, so that its room is reused.
+    std::function<void(const Inputs&, Answer&)> run;
 };
 
 void collect(const std::vector<forms::Control>& controls, forms::Kind kind,
@@ -196,24 +197,31 @@ std::vector<std::string> resultCaptions(const forms::Page& page, const ResultRol
 // the captions its page shows: the beep the window would give, named.
 using RefusalStatuses = std::vector<std::pair<Refusal, std::string>>;
 
+void refused(Answer& answer, std::string_view status)
+{
+    answer.results.clear();
+    answer.status = status;
+}
+
 template <typename Results>
-Answer answered(const RunOutcome<Results>& outcome, const ResultRoles<Results>& roles,
-                const RefusalStatuses& statuses)
+void answered(RunOutcome<Results>&& outcome, const ResultRoles<Results>& roles,
+              const RefusalStatuses& statuses, Answer& answer)
 {
     if (outcome.isOk()) {
-        Answer answer{{}, std::string(statusOk)};
+        answer.results.clear();
         for (const auto& [role, member] : roles)
-            answer.results.push_back(outcome.results.*member);
-        return answer;
+            answer.results.push_back(std::move(outcome.results.*member));
+        answer.status = statusOk;
+        return;
     }
     if (outcome.kind == OutcomeKind::Rejected) {
         const auto named = std::find_if(statuses.begin(), statuses.end(),
                                         [&](const auto& s) { return s.first == outcome.refusal; });
         if (named == statuses.end())
             throw std::logic_error("a refusal without a status");
-        return {{}, named->second};
+        return refused(answer, named->second);
     }
-    return {{}, "計算できません（値が範囲を超えるか、0で割ることになります）"};
+    refused(answer, "計算できません（値が範囲を超えるか、0で割ることになります）");
 }
 
 std::string isEmpty(const InputColumn& column)
@@ -242,8 +250,9 @@ Calculation couponCalculation()
         {Refusal::zeroPeriod, readsZero(inputs[3])},
         {Refusal::periodTooLong, inputs[3].caption + "が20年を超えています"},
     };
-    return {"couponYields", inputs, resultCaptions(page, roles), [statuses](const Inputs& a) {
-                return answered(couponYields(a[0], a[1], a[2], a[3], a[4]), roles, statuses);
+    return {"couponYields", inputs, resultCaptions(page, roles),
+            [statuses](const Inputs& a, Answer& answer) {
+                answered(couponYields(a[0], a[1], a[2], a[3], a[4]), roles, statuses, answer);
             }};
 }
 
@@ -270,8 +279,9 @@ Calculation discountCalculation(std::string_view name, const forms::Page& page, 
     for (auto& [refusal, status] : periodRange)
         statuses.emplace_back(refusal, inputs[3].caption + status);
     // The columns run as the page's fields: purchase, tax, sale, period.
-    return {name, inputs, resultCaptions(page, roles), [statuses, run](const Inputs& a) {
-                return answered(run(a[0], a[2], a[3], a[1]), roles, statuses);
+    return {name, inputs, resultCaptions(page, roles),
+            [statuses, run](const Inputs& a, Answer& answer) {
+                answered(run(a[0], a[2], a[3], a[1]), roles, statuses, answer);
             }};
 }
 
@@ -294,8 +304,9 @@ Calculation periodCalculation()
         {Refusal::startNoDate, inputs[0].caption + "が暦にない日付です"},
         {Refusal::startAfterEnd, inputs[0].caption + "が" + inputs[1].caption + "より後です"},
     };
-    return {"remainingPeriod", inputs, resultCaptions(page, roles), [statuses](const Inputs& a) {
-                return answered(remainingPeriod(a.dates[0], a.dates[1]), roles, statuses);
+    return {"remainingPeriod", inputs, resultCaptions(page, roles),
+            [statuses](const Inputs& a, Answer& answer) {
+                answered(remainingPeriod(a.dates[0], a.dates[1]), roles, statuses, answer);
             }};
 }
 
@@ -412,7 +423,7 @@ void readRow(const Calculation& calculation, const std::vector<std::size_t>& at,
         auto pasted = pastedText(cell, input.room);
         if (!pasted)
             row.unreadable.push_back(input.caption);
-        row.inputs.fields.push_back(pasted.value_or(""));
+        row.inputs.fields.push_back(pasted ? std::move(*pasted) : std::string());
     }
 }
 
@@ -424,22 +435,22 @@ std::string joined(const std::vector<std::string>& captions)
     return text;
 }
 
-Answer answerRow(const Calculation& calculation, const std::vector<std::size_t>& at,
-                 const CsvRow& row, std::size_t headerWidth, ReadRow& read)
+void answerRow(const Calculation& calculation, const std::vector<std::size_t>& at,
+               const CsvRow& row, std::size_t headerWidth, ReadRow& read, Answer& answer)
 {
     if (row.cells.size() > headerWidth)
-        return {{}, "見出しより列の多い行です"};
+        return refused(answer, "見出しより列の多い行です");
     if (row.raw.empty())
-        return {{}, "空の行です"};
+        return refused(answer, "空の行です");
     readRow(calculation, at, row.cells, read);
-    std::string refused;
+    std::string why;
     if (!read.unreadable.empty())
-        refused = "読めない値: " + joined(read.unreadable);
+        why = "読めない値: " + joined(read.unreadable);
     if (!read.notOffered.empty())
-        refused += (refused.empty() ? "" : "／") + ("リストにない日付: " + joined(read.notOffered));
-    if (!refused.empty())
-        return {{}, refused};
-    return calculation.run(read.inputs);
+        why += (why.empty() ? "" : "／") + ("リストにない日付: " + joined(read.notOffered));
+    if (!why.empty())
+        return refused(answer, why);
+    calculation.run(read.inputs, answer);
 }
 
 void write(std::streambuf& out, const std::string& bytes)
@@ -495,11 +506,12 @@ BookSummary answerBook(std::streambuf& in, std::streambuf& out, std::string_view
     BookSummary summary;
     CsvRow row;
     ReadRow read;
+    Answer answer;
     while (reader.next(row)) {
         if (!reader.rowEndedByLineBreak() && row.cells.size() < width)
             throw CsvError(row.line,
                            "最後の行が途中で切れています（列が足りず、改行もありません）");
-        const Answer answer = answerRow(calculation, at, row, width, read);
+        answerRow(calculation, at, row, width, read, answer);
         line = row.raw;
         line.append(width - std::min(width, row.cells.size()), separator);
         for (std::size_t i = 0; i < calculation.resultCaptions.size(); ++i) {

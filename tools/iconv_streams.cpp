@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <iconv.h>
+#include <optional>
 #include <stdexcept>
 
 namespace kalmoren {
@@ -15,16 +16,29 @@ constexpr std::size_t chunk = 1 << 16;
 
 iconv_t opened(const char* to, const char* from)
 {
+    // No stand-in for a converter the C library lacks: the WebAssembly build's
+    // (musl) knows Shift_JIS but not Windows' CP932, and reading or writing a
+    // CP932 book through it would drop or star characters without a word.
     iconv_t converter = iconv_open(to, from);
-    // The C library of the WebAssembly build (musl) knows Shift_JIS but not
-    // Windows' CP932 by name; its table lacks some of CP932's extensions.
-    if (converter == iconv_t(-1) && std::string_view(to) == "CP932")
-        converter = iconv_open("SHIFT_JIS", from);
-    if (converter == iconv_t(-1) && std::string_view(from) == "CP932")
-        converter = iconv_open(to, "SHIFT_JIS");
     if (converter == iconv_t(-1))
         throw std::runtime_error(std::string("iconv cannot convert ") + from + " to " + to);
     return converter;
+}
+
+// `bytes` converted whole by `converter` from its first state; nothing when
+// it refuses them.
+std::optional<std::string> convertedWhole(void* converter, std::string_view bytes)
+{
+    std::string text(bytes.size() * 4 + 4, '\0');
+    char* in = const_cast<char*>(bytes.data());
+    std::size_t inLeft = bytes.size();
+    char* out = text.data();
+    std::size_t outLeft = text.size();
+    iconv(static_cast<iconv_t>(converter), nullptr, nullptr, nullptr, nullptr);
+    if (iconv(static_cast<iconv_t>(converter), &in, &inLeft, &out, &outLeft) == std::size_t(-1))
+        return std::nullopt;
+    text.resize(text.size() - outLeft);
+    return text;
 }
 
 std::size_t lineBreaks(const char* from, const char* to)
@@ -87,12 +101,10 @@ DecodingBuffer::int_type DecodingBuffer::underflow()
         rawStart_ = std::size_t(in - raw_.data());
         made = std::size_t(out - text_.data());
         if (error == EILSEQ)
-            throw CsvError(line_, std::string(encodingName(encoding_)) +
-                                      " として読めないバイト列があります（UTF-8 でも CP932 "
-                                      "でもないファイルではありませんか）");
+            throw CsvError(line_, unreadableBytesReason(encoding_));
         // A character cut by the end of what has been read: read on.
         if (error == EINVAL && made == 0 && !fill())
-            throw CsvError(line_, "ファイルが文字の途中で終わっています");
+            throw CsvError(line_, cutCharacterReason());
     }
     char* begin = text_.data();
     if (!bomChecked_) {
@@ -111,6 +123,8 @@ DecodingBuffer::int_type DecodingBuffer::underflow()
 EncodingBuffer::EncodingBuffer(std::streambuf& sink, Encoding encoding)
     : sink_(sink), converter_(opened(encodingName(encoding), "UTF-8"))
 {
+    if (encoding != Encoding::utf8)
+        decoder_ = opened("UTF-8", encodingName(encoding));
     text_.resize(chunk);
     encoded_.resize(chunk * 2);
     setp(text_.data(), text_.data() + text_.size());
@@ -119,6 +133,30 @@ EncodingBuffer::EncodingBuffer(std::streambuf& sink, Encoding encoding)
 EncodingBuffer::~EncodingBuffer()
 {
     iconv_close(static_cast<iconv_t>(converter_));
+    if (decoder_)
+        iconv_close(static_cast<iconv_t>(decoder_));
+}
+
+// CP932 as iconv writes it takes a few characters to their look-alikes: "¢"
+// goes out as the bytes of "￠", "〜" as those of "～". A cell must come back
+// as it was, so a character whose bytes read back as another is refused, as
+// one the encoding lacks is.
+std::string_view EncodingBuffer::changedCharacter(std::string_view text,
+                                                  std::string_view bytes) const
+{
+    if (!decoder_ || convertedWhole(decoder_, bytes) == text)
+        return {};
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = start + 1;
+        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+            ++end;
+        const std::string_view character = text.substr(start, end - start);
+        const auto written = convertedWhole(converter_, character);
+        if (!written || convertedWhole(decoder_, *written) != character)
+            return character;
+        start = end;
+    }
+    return text;
 }
 
 void EncodingBuffer::convert(bool all)
@@ -132,13 +170,19 @@ void EncodingBuffer::convert(bool all)
         const std::size_t done =
             iconv(static_cast<iconv_t>(converter_), &in, &inLeft, &out, &outLeft);
         const int error = done == std::size_t(-1) ? errno : 0;
+        const std::string_view bytes(encoded_.data(), std::size_t(out - encoded_.data()));
+        if (const auto changed = changedCharacter({from, std::size_t(in - from)}, bytes);
+            !changed.empty()) {
+            line_ += lineBreaks(from, changed.data());
+            throw CsvError(line_, unwritableReason(changed));
+        }
         line_ += lineBreaks(from, in);
-        sink_.sputn(encoded_.data(), out - encoded_.data());
+        sink_.sputn(bytes.data(), std::streamsize(bytes.size()));
         if (error == EILSEQ) {
             const auto end = std::find_if(in + 1, in + inLeft, [](char c) {
                 return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
             });
-            throw CsvError(line_, "出力の「" + std::string(in, end) + "」は CP932 で書けません");
+            throw CsvError(line_, unwritableReason({in, std::size_t(end - in)}));
         }
         // Only a character cut by the buffer's end is left: it goes out
         // with the next buffer.

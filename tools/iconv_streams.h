@@ -44,8 +44,8 @@ private:
 };
 
 // Writes UTF-8 text to `sink` in `encoding`. A character the encoding cannot
-// hold throws CsvError with the line of the output it stands on. pubsync()
-// writes what is still held.
+// hold, or would write as another, throws CsvError with the line of the output it stands on.
+// pubsync() writes what is still held.
 class EncodingBuffer : public std::streambuf {
 public:
     EncodingBuffer(std::streambuf& sink, Encoding encoding);
@@ -59,9 +59,11 @@ protected:
 
 private:
     void convert(bool all);
+    std::string_view changedCharacter(std::string_view text, std::string_view bytes) const;
 
     std::streambuf& sink_;
     void* converter_ = nullptr;
+    void* decoder_ = nullptr; // the way back, where it may differ
     std::string text_;
     std::string encoded_;
     std::size_t line_ = 1;

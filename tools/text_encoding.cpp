@@ -63,4 +63,20 @@ const char* encodingName(Encoding encoding)
     return encoding == Encoding::utf8 ? "UTF-8" : "CP932";
 }
 
+std::string unreadableBytesReason(Encoding encoding)
+{
+    return std::string(encodingName(encoding)) +
+           " として読めないバイト列があります（UTF-8 でも CP932 でもないファイルではありませんか）";
+}
+
+std::string cutCharacterReason()
+{
+    return "ファイルが文字の途中で終わっています";
+}
+
+std::string unwritableReason(std::string_view character)
+{
+    return "出力の「" + std::string(character) + "」は CP932 で書けません";
+}
+
 } // namespace kalmoren

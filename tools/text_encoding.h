@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 // The encodings a spreadsheet file comes in. Japanese spreadsheet programs
@@ -19,5 +20,11 @@ Encoding detectEncoding(std::string_view start, bool cutShort);
 
 // The name the command line and iconv know it by.
 const char* encodingName(Encoding encoding);
+
+// Why a file's text cannot be read or written, in the trader's words, the same
+// whether iconv or the browser's TextDecoder found it.
+std::string unreadableBytesReason(Encoding encoding);
+std::string cutCharacterReason();
+std::string unwritableReason(std::string_view character);
 
 } // namespace kalmoren

@@ -35,6 +35,8 @@ Kalmoren.about = (() => {
     // The menu bar takes no focus: it stays where the box gives it back to.
     main.info.addEventListener("mousedown", (event) => event.preventDefault());
     main.info.addEventListener("click", open);
+    // A phone turned while the box is open lays the window out anew under it.
+    window.addEventListener("resize", () => layer.hidden || centre());
     about.ok.addEventListener("click", close);
     about.closeBox.addEventListener("click", close);
     // Enter presses the default button wherever the focus is.

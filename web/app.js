@@ -50,16 +50,10 @@ Kalmoren.start = async () => {
   const main = pages.mainWindow(stage, description.mainForm);
   const [coupon, shortDiscount, longDiscount, remaining] = main.pages;
 
-  // The window keeps its layout and is scaled to fit the browser's window.
-  const fit = () => {
-    const { offsetWidth: width, offsetHeight: height } = main.form;
-    const scale = Math.min(window.innerWidth / width, window.innerHeight / height);
-    stage.style.transform = `translate(${(window.innerWidth - width * scale) / 2}px, ${
-      (window.innerHeight - height * scale) / 2
-    }px) scale(${scale})`;
-  };
-  window.addEventListener("resize", fit);
-  fit();
+  // The window to scale, or its pages as columns of rows where the view is
+  // narrower than the window (layout.js).
+  const view = layout.fitToView(stage, main.form);
+  description.mainForm.pages.forEach((page, i) => view.addColumn(main.pages[i].canvas, page.controls));
 
   const rules = await loading;
   performance.mark("kalmoren-module");
@@ -163,6 +157,7 @@ Kalmoren.start = async () => {
 
   Kalmoren.pageKeys(main);
   Kalmoren.about.attach(main, description.aboutForm);
+  view.addColumn(document.querySelector(`#${description.aboutForm.name} .client`), description.aboutForm.controls);
   // From here on a run answers at once; the timings in bench/ read the mark.
   performance.mark("kalmoren-ready");
   document.documentElement.dataset.ready = "true";

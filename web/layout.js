@@ -44,10 +44,19 @@ Kalmoren.layout = (() => {
   const colour = (role) => `var(--${cssName(role)})`;
 
   // The description's palette and type sizes, for the style sheet and the
-  // drawings below to use by name.
-  function useStyle({ palette, fonts }) {
+  // drawings below to use by name. Where the user asks for more contrast (in
+  // the system's or the browser's settings, or by Windows' forced colours),
+  // the description's more-contrast palette stands in for the drawing's, from
+  // the moment the setting changes.
+  function useStyle({ palette, moreContrastPalette, fonts }) {
     const root = document.documentElement.style;
-    for (const [role, value] of Object.entries(palette)) root.setProperty(`--${cssName(role)}`, value);
+    const moreContrast = window.matchMedia("(prefers-contrast: more), (forced-colors: active)");
+    const paintWith = () => {
+      const colours = moreContrast.matches ? moreContrastPalette : palette;
+      for (const [role, value] of Object.entries(colours)) root.setProperty(`--${cssName(role)}`, value);
+    };
+    moreContrast.addEventListener("change", paintWith);
+    paintWith();
     for (const [role, points] of Object.entries(fonts)) root.setProperty(`--font-${cssName(role)}`, `${points}pt`);
   }
 
@@ -59,14 +68,23 @@ Kalmoren.layout = (() => {
     return element;
   }
 
+  // --least-text is 0 in the window as drawn; the narrow layout raises it so
+  // that no text there is smaller than a phone can show legibly.
   function typeSize(element, font = "standard") {
-    element.style.fontSize = `var(--font-${cssName(font)})`;
+    element.style.fontSize = `max(var(--least-text, 0px), var(--font-${cssName(font)}))`;
     return element;
   }
 
+  // Each control of the description by the element drawn for it, so that the
+  // narrow layout below can find its rows from the description's places.
+  const drawnFor = new WeakMap();
+
   // The common part: its place, its name as the element's id, its tooltip.
-  const control = (tag, parent, c, classes = [], text = undefined) =>
-    make(tag, parent, { classes, at: c.place, text, tip: c.tooltip, name: c.name });
+  function control(tag, parent, c, classes = [], text = undefined) {
+    const element = make(tag, parent, { classes, at: c.place, text, tip: c.tooltip, name: c.name });
+    drawnFor.set(c, element);
+    return element;
+  }
 
   // A borderless coloured panel; the controls on it are placed from its corner.
   const panel = (parent, c) => paint(control("div", parent, c), "background-color", c.colour);
@@ -137,7 +155,7 @@ Kalmoren.layout = (() => {
   // of that name ("pageTitle" → "page-title"). A picture with lettering is
   // read by what it spells; the others only decorate.
   function picture(parent, c) {
-    const element = paint(control("div", parent, c), "background-color", c.colour);
+    const element = paint(control("div", parent, c, ["picture"]), "background-color", c.colour);
     element.append(document.getElementById(cssName(c.text)).content.cloneNode(true));
     const svg = element.querySelector("svg");
     svg.setAttribute("width", "100%");
@@ -170,5 +188,152 @@ Kalmoren.layout = (() => {
   // Each kind by its name in the description.
   const draw = { panel, insetBox, outline, etchedLine, caption, text, field, result, button, dateList, picture, link };
 
-  return { twipsPerPixel, pixels, place, make, colour, useStyle, draw };
+  // The narrow layout. A view narrower than the window shows a page as one
+  // column of rows, each what the window shows side by side: a caption, its
+  // field, result or lists with their units, and the buttons that work on
+  // them, on the colour of the panel they stand on. The rows are read from the
+  // description's places, so the window's order is the column's.
+  const surfaces = new Set(["panel", "insetBox"]);
+  const entries = new Set(["field", "result", "dateList"]);
+  const shownInRows = new Set([...entries, "caption", "text", "link", "button", "picture"]);
+
+  // Every control with its place on the page: a child's place counts from
+  // its parent's corner.
+  function onPage(controls, [left, top] = [0, 0], all = []) {
+    for (const c of controls) {
+      const [x, y, width, height] = c.place;
+      const at = [left + x, top + y, width, height];
+      all.push({ c, at });
+      if (c.children) onPage(c.children, at, all);
+    }
+    return all;
+  }
+
+  const centre = ([x, y, width, height]) => [x + width / 2, y + height / 2];
+  const covers = ([x, y, width, height], [cx, cy]) => cx >= x && cx < x + width && cy >= y && cy < y + height;
+
+  // The controls of a page or box as rows, top to bottom, each left to right.
+  // Controls whose tops lie above the bottom of a row begun above them stand
+  // beside it (a caption may sit lower than its field). What stands on no
+  // panel is the page's own: its title picture heads the column and its
+  // command buttons (終了, 消去, 実行) close it, in the window's order.
+  function rowsOf(controls) {
+    const all = onPage(controls);
+    const panels = all.filter(({ c }) => surfaces.has(c.kind));
+    // Of panels that overlap, the one drawn last is seen.
+    const panelUnder = (at) => panels.findLast((panel) => covers(panel.at, centre(at)));
+    const shown = all.filter(({ c }) => shownInRows.has(c.kind)).map((item) => ({ ...item, on: panelUnder(item.at) }));
+    const byTop = (a, b) => a.at[1] - b.at[1];
+    const byLeft = (a, b) => a.at[0] - b.at[0];
+    const heading = shown.filter((item) => !item.on && item.c.kind === "picture").sort(byLeft);
+    const commands = shown.filter((item) => !item.on && item.c.kind === "button").sort(byTop);
+    const rows = [];
+    for (const item of shown.filter((other) => !heading.includes(other) && !commands.includes(other)).sort(byTop)) {
+      const [, top, , height] = item.at;
+      const row = rows.at(-1);
+      if (row && top < row.bottom) {
+        row.items.push(item);
+        row.bottom = Math.max(row.bottom, top + height);
+      } else {
+        rows.push({ items: [item], bottom: top + height });
+      }
+    }
+    for (const row of rows) row.items.sort(byLeft);
+    return { heading, rows: rows.map((row) => row.items), commands };
+  }
+
+  // A row's parts, which wrap as wholes where the view is too narrow for the
+  // row: its caption, its entries with their units, its buttons.
+  function partOf(item, previous) {
+    if (item.c.kind === "button") return "buttons";
+    if (entries.has(item.c.kind) || previous === "value") return "value";
+    return "lead";
+  }
+
+  // One page's or box's column: its rows, made once, are filled with the
+  // drawn controls as the view narrows and the controls go back to their
+  // places as it widens, in the order their panels held them (the order Tab
+  // takes in the window).
+  function column(container, controls) {
+    const { heading, rows, commands } = rowsOf(controls);
+    container.classList.add("column");
+    const lines = [];
+    const line = (items, classes, surface) => {
+      const row = make("div", document.createDocumentFragment(), { classes: ["row", ...classes] });
+      paint(row, "background-color", surface && surface.c.colour);
+      const parts = [];
+      let previous = null;
+      for (const item of items) {
+        const part = classes.length ? "buttons" : partOf(item, previous);
+        if (part !== previous) parts.push([make("div", row, { classes: [`row-${part}`] }), []]);
+        parts.at(-1)[1].push(drawnFor.get(item.c));
+        previous = part;
+      }
+      lines.push({ row, parts });
+    };
+    if (heading.length) line(heading, ["heading"]);
+    for (const items of rows) line(items, [], items[0].on);
+    if (commands.length) line(commands, ["commands"]);
+    const moved = lines.flatMap(({ parts }) => parts.flatMap(([, elements]) => elements));
+    let places = [];
+    return {
+      narrow() {
+        const parents = new Set([container, ...moved.map((element) => element.parentElement)]);
+        places = [...parents].map((parent) => [parent, [...parent.childNodes]]);
+        for (const { row, parts } of lines) {
+          for (const [part, elements] of parts) part.replaceChildren(...elements);
+          container.append(row);
+        }
+      },
+      wide() {
+        for (const [parent, children] of places) parent.replaceChildren(...children);
+      },
+    };
+  }
+
+  // The window drawn to scale where the view is at least as wide as the
+  // window, else its columns: html.one-column, which the style sheet draws.
+  // The media query, not the window's inner width, decides: a phone's browser
+  // widens its inner width to a page wider than its screen.
+  function fitToView(stage, form) {
+    // The window only where it fits the view at its own size at least: scaled
+    // down, on a phone held either way, its text and fields grow too small to
+    // read or to tap, so such a view gets the column, scrolled if need be.
+    const wideEnough = window.matchMedia(
+      `(min-width: ${form.offsetWidth}px) and (min-height: ${form.offsetHeight}px)`);
+    const root = document.documentElement;
+    const columns = [];
+    const fit = () => {
+      const narrow = !wideEnough.matches;
+      if (narrow !== root.classList.contains("one-column")) {
+        // Moving the focused field takes its focus; it keeps it here.
+        const focused = document.activeElement;
+        root.classList.toggle("one-column", narrow);
+        for (const each of columns) (narrow ? each.narrow : each.wide)();
+        if (focused && focused !== document.body && document.activeElement !== focused)
+          focused.focus({ preventScroll: true });
+      }
+      if (narrow) {
+        stage.style.transform = "";
+        return;
+      }
+      const { offsetWidth: width, offsetHeight: height } = form;
+      const scale = Math.min(window.innerWidth / width, window.innerHeight / height);
+      stage.style.transform = `translate(${(window.innerWidth - width * scale) / 2}px, ${
+        (window.innerHeight - height * scale) / 2
+      }px) scale(${scale})`;
+    };
+    window.addEventListener("resize", fit);
+    fit();
+    return {
+      // A page's or box's controls, as one more column.
+      addColumn(container, controls) {
+        const added = column(container, controls);
+        columns.push(added);
+        if (root.classList.contains("one-column")) added.narrow();
+      },
+    };
+  }
+
+  return { twipsPerPixel, pixels, place, make, colour, useStyle, draw, fitToView };
 })();

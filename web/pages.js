@@ -42,7 +42,6 @@ Kalmoren.pages = (() => {
   function page(tabControl, description, at) {
     const container = L.make("div", tabControl, { classes: ["sunken"], at, name: description.container });
     container.setAttribute("role", "tabpanel");
-    container.setAttribute("aria-label", description.tab);
     const canvas = L.make("div", container, { classes: ["canvas"], tip: description.purpose });
     const built = { container, canvas, fields: {}, results: {}, buttons: {}, lists: {}, empties: new Map() };
     const byRole = { field: built.fields, result: built.results, button: built.buttons, dateList: built.lists };
@@ -76,11 +75,14 @@ Kalmoren.pages = (() => {
     return { control, row };
   }
 
+  // A tab and its page name each other: the page is read by its tab's caption.
   function addTab(row, caption, page) {
     const tab = L.make("button", row, { classes: ["tab"], text: caption });
     tab.type = "button";
+    tab.id = `${page.container.id}-tab`;
     tab.setAttribute("role", "tab");
     tab.setAttribute("aria-controls", page.container.id);
+    page.container.setAttribute("aria-labelledby", tab.id);
     return tab;
   }
 

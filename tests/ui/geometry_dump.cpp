@@ -7,8 +7,9 @@
 //
 // Under "views", what the browser test holds the page against: each page in
 // front in turn, then the About box, with every control that has a name, a
-// text or a tooltip, placed in the window's client area, and the places where
-// the colour test reads a colour, in device-independent pixels.
+// text or a tooltip, placed in the window's client area (and, where the window
+// gives it one, the name and description a screen reader reads), and the
+// places where the colour test reads a colour, in device-independent pixels.
 #include "colour_samples.h"
 #include "tests/support/fake_services.h"
 #include "ui/about/about_box.h"
@@ -134,10 +135,15 @@ QJsonObject shownControls(QWidget& window)
         if (control->window() != &window || !control->isVisibleTo(&window) ||
             name.startsWith("qt_"))
             continue;
-        const QJsonObject shown{
+        QJsonObject shown{
             {"place", asArray(QRect(control->mapTo(&client, QPoint(0, 0)), control->size()))},
             {"text", shownText(*control)},
             {"tip", control->toolTip()}};
+        // What a screen reader calls it, where the window names it itself.
+        if (!control->accessibleName().isEmpty()) {
+            shown["heard"] = QJsonObject{{"name", control->accessibleName()},
+                                         {"description", control->accessibleDescription()}};
+        }
         if (!name.isEmpty())
             named[name] = shown;
         else if (!shown["text"].toString().isEmpty() || !shown["tip"].toString().isEmpty())
@@ -245,6 +251,7 @@ int main(int argc, char* argv[])
     QJsonObject aboutView = shownControls(*about);
     aboutView["window"] = "Form2";
     aboutView["openedBy"] = withoutMnemonic(window.infoCommand()->text());
+    aboutView["title"] = about->windowTitle();
     // Inside the grey panel's sunken border, which starts at the box's corner.
     aboutView["colours"] = colourSamples(aboutBox, QPoint(2, 2));
     views.append(aboutView);

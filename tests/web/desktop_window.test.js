@@ -15,30 +15,8 @@
 // panel shows none of the captions on it) and without text nodes that are only
 // white space (the layout of markup, which the page does not show).
 const assert = require("node:assert/strict");
-const { execFileSync } = require("node:child_process");
-const fs = require("node:fs");
-const path = require("node:path");
 const { before, describe, it } = require("node:test");
-const { root, suiteBrowser, openPage } = require("./support/page");
-
-const dumpPath = process.env.KALMOREN_GEOMETRY_DUMP || path.join(root, "build/tests/kalmoren_geometry_dump");
-
-// The desktop's report, at scale 1 whatever the caller's environment says.
-function desktopViews() {
-  if (!fs.existsSync(dumpPath)) {
-    throw new Error(
-      `${dumpPath} is missing: build it with\n` +
-        "  cmake -S . -B build -G Ninja -DKALMOREN_BUILD_TESTS=ON\n" +
-        "  cmake --build build --target kalmoren_geometry_dump\n" +
-        "or name another with KALMOREN_GEOMETRY_DUMP");
-  }
-  const env = { ...process.env, QT_QPA_PLATFORM: "offscreen" };
-  for (const name of ["QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_ENABLE_HIGHDPI_SCALING"]) delete env[name];
-  // Its standard error (Qt's notes on the platform) only in the message if it fails.
-  const report = JSON.parse(execFileSync(dumpPath, { env, maxBuffer: 64 << 20, stdio: "pipe" }));
-  assert.equal(report.devicePixelRatio, 1, "the desktop laid out at scale 1");
-  return report.views;
-}
+const { suiteBrowser, openPage, desktopViews } = require("./support/page");
 
 // In the page: what one window shows, as the desktop reports it. A window's
 // client area is its element of class "client"; its controls' names are their

@@ -1,0 +1,189 @@
+"use strict";
+// The spreadsheet page (batch.html): a book dropped on it is saved with the
+// bytes `kalmoren-calc --csv` writes for it, in either encoding; a file the
+// command refuses is refused with its line and reason, and nothing to save.
+const assert = require("node:assert/strict");
+const { execFileSync, spawnSync } = require("node:child_process");
+const fs = require("node:fs");
+const path = require("node:path");
+const { describe, it } = require("node:test");
+const {
+  root,
+  nativeRunner,
+  suiteBrowser,
+  openPage,
+  siteFile,
+  dropFile,
+  keepBlobs,
+  savedBy,
+  settledText,
+} = require("./support/page");
+
+const fixtures = path.join(root, "tests/csv");
+const fixture = (name) => fs.readFileSync(path.join(fixtures, name));
+
+// The native command on these bytes: its output and its one line on stderr.
+function commandLine(bytes, options = []) {
+  const run = spawnSync(nativeRunner, ["--csv", ...options], { input: bytes });
+  return { status: run.status, output: run.stdout, error: run.stderr.toString() };
+}
+
+async function openBatchPage(browser) {
+  const opened = await openPage(browser, { url: siteFile("batch.html") });
+  await keepBlobs(opened.page);
+  return opened;
+}
+
+async function dropped(page, name, bytes, encoding = "utf-8") {
+  await page.click(`input[name="outputEncoding"][value="${encoding}"]`);
+  await dropFile(page, "#dropZone", name, bytes);
+  return { told: await settledText(page, "#outcome"), saved: await savedBy(page, "#save") };
+}
+
+describe("spreadsheet page", () => {
+  const suite = suiteBrowser();
+
+  // Characters of Windows' own rows, as CP932 bytes: NEC's (①, ㈱), IBM's
+  // (髙, ⅰ) and the full-width tilde that JIS has as a wave dash.
+  const windowsRows = spawnSync("iconv", ["-f", "UTF-8", "-t", "CP932"], {
+    input: "銘柄,クーポン,購入価格,売却価格,残存期間\r\n①㈱髙ⅰ,2.0,98.5,100,5\r\n5年～10年,2.0,98.5,100,25\r\n",
+  }).stdout;
+  const books = [
+    // What a Japanese spreadsheet program saves: CP932, CRLF.
+    { name: "holdings_cp932.csv", rows: 4, calculated: 2, read: "Shift_JIS" },
+    // Tab-separated, quoted cells with quotes and a line break inside.
+    { name: "discount_quoted.tsv", rows: 3, calculated: 1, read: "UTF-8" },
+    { name: "periods_utf8.csv", rows: 3, calculated: 2, read: "UTF-8" },
+    { name: "windows_rows.csv", bytes: windowsRows, rows: 2, calculated: 1, read: "Shift_JIS" },
+  ];
+
+  it("saves each book as the command line answers it, in UTF-8 and in Shift_JIS", async () => {
+    const { page, errors, violations, close } = await openBatchPage(suite.browser);
+    for (const { name, bytes = fixture(name), rows, calculated, read } of books) {
+      const answered = name.replace(/\.(\w+)$/, ".answered.$1");
+      for (const encoding of ["utf-8", "cp932"]) {
+        const { told, saved } = await dropped(page, name, bytes, encoding);
+        assert.equal(told, `${name}（${read} として読みました）: ${rows}行のうち 計算 ${calculated}行、計算せず ${rows - calculated}行`);
+        assert.equal(saved.name, answered);
+        const native = commandLine(bytes, ["--output-encoding", encoding]);
+        assert.equal(native.status, 0, native.error);
+        assert.ok(saved.bytes.equals(native.output), `${name} in ${encoding}: differs from the command line's`);
+        if (encoding === "utf-8" && fs.existsSync(path.join(fixtures, answered)))
+          assert.ok(saved.bytes.equals(fixture(answered)), `${name}: differs from ${answered}`);
+      }
+    }
+    assert.deepEqual(errors, []);
+    assert.deepEqual(await violations(), [], "the policy refused nothing");
+    await close();
+  });
+
+  it("refuses a file that is no table with the command line's line and reason, and offers nothing", async () => {
+    const periods = fixture("periods_utf8.csv");
+    const holdings = fixture("holdings_cp932.csv");
+    const secondLine = periods.indexOf(0x0a) + 1;
+    const thirdLine = periods.indexOf(0x0a, secondLine) + 1;
+    const bom = Buffer.from([0xef, 0xbb, 0xbf]);
+    const refused = [
+      { name: "truncated.csv", bytes: fixture("truncated.csv") },
+      { name: "holdings_euc_jp.csv", bytes: fixture("holdings_euc_jp.csv") },
+      // Cut after "平成19年3月20日," and the first byte of "平".
+      { name: "cut.csv", bytes: periods.subarray(0, secondLine + 22) },
+      // A BOM says UTF-8; the third line is not.
+      { name: "bom.csv", bytes: Buffer.concat([bom, periods.subarray(0, thirdLine), Buffer.from([0x82, 0xa0, 0x0a])]) },
+      // Good UTF-8 in, but a character Shift_JIS cannot hold on the answer's third line.
+      { name: "accent.csv", bytes: Buffer.from("クーポン,購入価格,売却価格,残存期間,メモ\n2,98,100,5,\n2,98,100,5,café\n"), encoding: "cp932" },
+      // Byte 80 on the second line: the Encoding Standard reads it, Windows' CP932 does not.
+      { name: "byte80.csv", bytes: Buffer.concat([holdings.subarray(0, holdings.indexOf(0x0a) + 1), Buffer.from("x\x80,1\r\n", "latin1")]) },
+      { name: "empty.csv", bytes: Buffer.alloc(0) },
+    ];
+    const { page, errors, close } = await openBatchPage(suite.browser);
+    for (const { name, bytes, encoding = "utf-8" } of refused) {
+      const native = commandLine(bytes, ["--output-encoding", encoding]);
+      assert.equal(native.status, 1, `${name}: the command line refuses it`);
+      const [, line, reason] = native.error.trim().match(/^kalmoren-calc: -:(\d+): (.*)$/);
+
+      // After a good book, so that its save link must go.
+      await dropped(page, "periods_utf8.csv", periods, encoding);
+      const { told, saved } = await dropped(page, name, bytes, encoding);
+      assert.equal(told, `${name} の ${line}行目: ${reason}`);
+      assert.equal(saved, null, `${name}: nothing to save`);
+    }
+    assert.deepEqual(errors, []);
+    await close();
+  });
+
+  it("writes Shift_JIS as the system's iconv writes CP932, and refuses the six it writes as look-alikes", async () => {
+    // Every character of the basic plane but the surrogates, a line each.
+    const codes = [];
+    for (let code = 1; code < 0x10000; code += 1) if (code !== 0x0a && (code < 0xd800 || code > 0xdfff)) codes.push(code);
+    const text = codes.map((code) => String.fromCharCode(code)).join("\n");
+    // -c leaves out what CP932 cannot hold: an empty line.
+    const system = spawnSync("iconv", ["-c", "-f", "UTF-8", "-t", "CP932"], { input: text }).stdout;
+    const systemLines = [];
+    for (let start = 0; start <= system.length; ) {
+      const feed = system.indexOf(0x0a, start);
+      const end = feed < 0 ? system.length : feed;
+      systemLines.push(system.subarray(start, end).toString("hex"));
+      start = end + 1;
+    }
+    const { page, close } = await openBatchPage(suite.browser);
+    const pageLines = await page.evaluate((codes) =>
+      codes.map((code) => {
+        try {
+          return Array.from(Kalmoren.shiftJis.encode(String.fromCharCode(code)), (byte) => byte.toString(16).padStart(2, "0")).join("");
+        } catch {
+          return "";
+        }
+      }), codes);
+    await close();
+    assert.equal(systemLines.length, codes.length);
+    const differing = codes.filter((code, i) => pageLines[i] !== systemLines[i]).map((code) => String.fromCharCode(code));
+    // Written by iconv as the bytes of look-alikes ("¢" as those of "￠"), so
+    // that they would not read back as they were: the page refuses them, as
+    // the command line does.
+    assert.deepEqual(differing, ["¢", "£", "¬", "—", "‖", "〜"]);
+  });
+
+  it("is used by keyboard: the chooser, the encoding and the save link (chromium)", async () => {
+    const { page, close } = await openBatchPage(suite.browser);
+    // Listened for before the first key, so that the browser hands the
+    // chooser to the test rather than opening it.
+    const choosing = page.waitForEvent("filechooser");
+    await page.keyboard.press("Tab");
+    assert.equal(await page.evaluate(() => document.activeElement.id), "choose");
+    await page.keyboard.press("Enter");
+    const chooser = await choosing;
+    await chooser.setFiles(path.join(fixtures, "holdings_cp932.csv"));
+    await settledText(page, "#outcome");
+
+    await page.keyboard.press("Tab"); // the encoding, UTF-8 chosen
+    await page.keyboard.press("ArrowDown"); // Shift_JIS: answered again
+    await settledText(page, "#outcome");
+    await page.keyboard.press("Tab");
+    assert.equal(await page.evaluate(() => document.activeElement.id), "save");
+    const [download] = await Promise.all([page.waitForEvent("download"), page.keyboard.press("Enter")]);
+    assert.equal(download.suggestedFilename(), "holdings_cp932.answered.csv");
+    const saved = fs.readFileSync(await download.path());
+    const native = execFileSync(nativeRunner, [
+      "--csv",
+      path.join(fixtures, "holdings_cp932.csv"),
+      "--output-encoding",
+      "cp932",
+    ]);
+    assert.ok(saved.equals(native), "the saved file is the command line's");
+    await close();
+  });
+
+  it("says that the file stays on the computer, and its policy allows no connection", async () => {
+    const { page, close } = await openBatchPage(suite.browser);
+    const { said, policy } = await page.evaluate(() => ({
+      said: document.getElementById("private").textContent,
+      policy: document.querySelector('meta[http-equiv="Content-Security-Policy"]').content,
+    }));
+    assert.match(said, /どこにも送りません/);
+    // No address but the module's own data: one, read in place.
+    assert.match(policy, /(^|;)\s*default-src 'none'\s*(;|$)/);
+    assert.match(policy, /(^|;)\s*connect-src data:\s*(;|$)/);
+    await close();
+  });
+});
