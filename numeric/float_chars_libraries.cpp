@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fast_float/fast_float.h>
-#include <fmt/format.h>
+#include <fmt/compile.h>
 #include <string>
 #include <string_view>
 
@@ -101,8 +101,10 @@ std::from_chars_result fromChars(const char* first, const char* last, double& va
 
 std::to_chars_result toHexChars(char* first, char* last, double value)
 {
-    if (!std::isfinite(value))
-        return copied(fmt::format("{}", value), first, last);
+    if (std::isnan(value))
+        return copied(std::signbit(value) ? "-nan" : "nan", first, last);
+    if (std::isinf(value))
+        return copied(value < 0 ? "-inf" : "inf", first, last);
     // The C library on this target writes a subnormal normalised
     // ("1.2688b70e62bp-1030"); the standard's form keeps it at the smallest
     // normal exponent with a leading 0 ("0.012688b70e62bp-1022"). Both are the
@@ -134,7 +136,14 @@ std::to_chars_result toHexChars(char* first, char* last, double value)
 
 std::to_chars_result toScientificChars(char* first, char* last, double value, int precision)
 {
-    return copied(fmt::format("{:.{}e}", value, precision), first, last);
+    // The format read at compile time: the WebAssembly module then carries
+    // only {fmt}'s writer of doubles, not its parser of formats, the other
+    // types' writers and the C++ locales they would bring.
+    const auto room = std::size_t(last - first);
+    const auto written = fmt::format_to_n(first, room, FMT_COMPILE("{:.{}e}"), value, precision);
+    if (written.size > room)
+        return {last, std::errc::value_too_large};
+    return {written.out, std::errc()};
 }
 
 } // namespace kalmoren

@@ -1,0 +1,35 @@
+"use strict";
+// Writes the page's module script: emscripten's loader with the WebAssembly
+// inside it as base64, since a page opened from a file cannot fetch a second
+// file. The loader alone would read an inlined module through fetch() of a
+// data: address, which the browser decodes out of the page's process and which
+// took longer than compiling the module; here the text is decoded in the page
+// and compiled as soon as the script runs, while the other scripts run and the
+// window is laid out.
+//   node inline_module.js LOADER.js MODULE.wasm OUTPUT.js
+const fs = require("node:fs");
+
+const [loader, wasm, output] = process.argv.slice(2);
+const base64 = fs.readFileSync(wasm).toString("base64");
+const factory = `
+createKalmorenModule = ((load, base64) => {
+  const text = atob(base64);
+  const bytes = new Uint8Array(text.length);
+  for (let i = 0; i < text.length; i += 1) bytes[i] = text.charCodeAt(i);
+  const compiled = WebAssembly.compile(bytes);
+  // A module that fails to compile fails the page's request for it, not before.
+  compiled.catch(() => {});
+  return (settings = {}) => {
+    let fail;
+    const failed = new Promise((resolve, reject) => (fail = reject));
+    const instantiateWasm = (imports, receive) => {
+      compiled
+        .then((wasm) => WebAssembly.instantiate(wasm, imports).then((instance) => receive(instance, wasm)))
+        .catch(fail);
+      return {};
+    };
+    return Promise.race([load({ ...settings, instantiateWasm }), failed]);
+  };
+})(createKalmorenModule, "${base64}");
+`;
+fs.writeFileSync(output, fs.readFileSync(loader, "utf8") + factory);
