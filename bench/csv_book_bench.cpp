@@ -2,9 +2,12 @@
 #include "page_rules/remaining_period_page.h"
 #include "tools/csv_book.h"
 #include "tools/csv_table.h"
+#include "tools/iconv_streams.h"
 
 #include <benchmark/benchmark.h>
+#include <iconv.h>
 
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -98,11 +101,33 @@ void copied(std::streambuf& in, std::streambuf& out)
     }
 }
 
-template <bool answer> void run(benchmark::State& state)
+// The book as a Japanese spreadsheet program saves it: CP932.
+std::string inCp932(const std::string& text)
+{
+    iconv_t converter = iconv_open("CP932", "UTF-8");
+    std::string bytes(text.size(), '\0');
+    char* in = const_cast<char*>(text.data());
+    std::size_t inLeft = text.size();
+    char* out = bytes.data();
+    std::size_t outLeft = bytes.size();
+    iconv(converter, &in, &inLeft, &out, &outLeft);
+    iconv_close(converter);
+    bytes.resize(bytes.size() - outLeft);
+    return bytes;
+}
+
+// In memory, the UTF-8 book through the reader and writer alone; `saved`, the
+// CP932 file as `kalmoren-calc --csv` reads it, decoded by iconv.
+template <bool answer, bool saved = false> void run(benchmark::State& state)
 {
     const std::string text = book(int(state.range(0)));
+    const std::string file = saved ? inCp932(text) : text;
     for (auto _ : state) {
-        TextBuffer in(text);
+        TextBuffer bytes(file);
+        std::optional<DecodingBuffer> decoded;
+        if (saved)
+            decoded.emplace(bytes, Encoding::cp932);
+        std::streambuf& in = saved ? static_cast<std::streambuf&>(*decoded) : bytes;
         CountingBuffer out;
         if (answer)
             answerBook(in, out);
@@ -151,6 +176,8 @@ void pagesAlone(benchmark::State& state)
 BENCHMARK(run<false>)->Name("copy")->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 BENCHMARK(run<true>)->Name("answer")->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 BENCHMARK(pagesAlone)->Name("pages")->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(run<false, true>)->Name("copy-cp932")->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(run<true, true>)->Name("answer-cp932")->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
