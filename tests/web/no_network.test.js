@@ -4,7 +4,7 @@
 // link; and its policy, which allows no eval, refuses nothing it does.
 const assert = require("node:assert/strict");
 const { describe, it } = require("node:test");
-const { suiteBrowser, openPage, showPage, retypeAll, chooseDate, endLists } = require("./support/page");
+const { suiteBrowser, openPage, showPage, retypeAll, chooseDate, endLists, keptByWorker } = require("./support/page");
 
 describe("network", () => {
   const suite = suiteBrowser({ server: true });
@@ -14,6 +14,9 @@ describe("network", () => {
   it("makes no request after load, served from localhost", async () => {
     const opened = await openPage(suite.browser, { url: suite.server.url });
     const { page } = opened;
+    // Served, the page's worker fetches the site's files once after load, to
+    // keep them for use offline; from then on nothing is asked.
+    await keptByWorker(page);
     const served = suite.server.requests.length;
     const fetched = () => page.evaluate(() => performance.getEntriesByType("resource").map((entry) => entry.name));
     const fetchedAtLoad = await fetched();
@@ -31,7 +34,7 @@ describe("network", () => {
     await page.click("#info");
     await page.hover("#Label1");
     await page.click("#Form2-Command1");
-    // Smaller than the window, so that the page scales it.
+    // Smaller than the window, so that the page lays it out as a column.
     await page.setViewportSize({ width: 480, height: 320 });
     // Time for a late request to come: there is no event to wait for when
     // none does.
