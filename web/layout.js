@@ -324,6 +324,9 @@ Kalmoren.layout = (() => {
       }px) scale(${scale})`;
     };
     window.addEventListener("resize", fit);
+    // WebKit may answer a resize with the query's earlier value; its change
+    // comes as an event of its own.
+    wideEnough.addEventListener("change", fit);
     fit();
     return {
       // A page's or box's controls, as one more column.
