@@ -13,9 +13,15 @@ const [loader, wasm, output] = process.argv.slice(2);
 const base64 = fs.readFileSync(wasm).toString("base64");
 const factory = `
 createKalmorenModule = ((load, base64) => {
-  const text = atob(base64);
-  const bytes = new Uint8Array(text.length);
-  for (let i = 0; i < text.length; i += 1) bytes[i] = text.charCodeAt(i);
+  // The browser's own decoder where it has one: the loop below took chromium
+  // some 20 ms, all of it before compiling could start.
+  let bytes;
+  if (Uint8Array.fromBase64) bytes = Uint8Array.fromBase64(base64);
+  else {
+    const text = atob(base64);
+    bytes = new Uint8Array(text.length);
+    for (let i = 0; i < text.length; i += 1) bytes[i] = text.charCodeAt(i);
+  }
   const compiled = WebAssembly.compile(bytes);
   // A module that fails to compile fails the page's request for it, not before.
   compiled.catch(() => {});
