@@ -66,12 +66,19 @@ Kalmoren.start = async () => {
     const [date, part] = role.split(".");
     dates[date] = { ...dates[date], [part]: list };
   }
-  // The date lists' entries; each shows "----".
-  const entries = rules.dateListEntries();
-  for (const lists of Object.values(dates)) {
-    for (const [part, list] of Object.entries(lists))
-      for (const entry of entries[part]) list.add(new Option(entry, entry));
-  }
+  // The date lists' entries, each list showing "----", put in when the page
+  // first comes to the front: until then nothing can show or choose them, and
+  // the page is ready that much sooner.
+  let listsFilled = false;
+  remaining.shown = () => {
+    if (listsFilled) return;
+    listsFilled = true;
+    const entries = rules.dateListEntries();
+    for (const lists of Object.values(dates)) {
+      for (const [part, list] of Object.entries(lists))
+        for (const entry of entries[part]) list.add(new Option(entry, entry));
+    }
+  };
 
   for (const page of main.pages)
     for (const field of Object.values(page.fields)) fields.attach(field, rules);

@@ -4,7 +4,7 @@
 // link; and its policy, which allows no eval, refuses nothing it does.
 const assert = require("node:assert/strict");
 const { describe, it } = require("node:test");
-const { suiteBrowser, openPage, showPage, retypeAll, chooseDate, endLists } = require("./support/page");
+const { suiteBrowser, openPage, showPage, retypeAll, chooseDate, endLists, keptByWorker } = require("./support/page");
 
 describe("network", () => {
   const suite = suiteBrowser({ server: true });
@@ -14,6 +14,9 @@ describe("network", () => {
   it("makes no request after load, served from localhost", async () => {
     const opened = await openPage(suite.browser, { url: suite.server.url });
     const { page } = opened;
+    // The worker's one fetch of the site's files, to keep them, belongs to
+    // the load; it may still be under way when the page is ready.
+    await keptByWorker(page);
     const served = suite.server.requests.length;
     const fetched = () => page.evaluate(() => performance.getEntriesByType("resource").map((entry) => entry.name));
     const fetchedAtLoad = await fetched();
