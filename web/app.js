@@ -170,4 +170,5 @@ Kalmoren.start = async () => {
   document.documentElement.dataset.ready = "true";
 };
 
-document.addEventListener("DOMContentLoaded", () => Kalmoren.start());
+// Settles once the page is ready for input (offline.js waits for it).
+Kalmoren.started = new Promise((resolve) => document.addEventListener("DOMContentLoaded", () => resolve(Kalmoren.start())));
