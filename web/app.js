@@ -171,4 +171,6 @@ Kalmoren.start = async () => {
 };
 
 // Settles once the page is ready for input (offline.js waits for it).
-Kalmoren.started = new Promise((resolve) => document.addEventListener("DOMContentLoaded", () => resolve(Kalmoren.start())));
+Kalmoren.started = new Promise((resolve) => {
+  document.addEventListener("DOMContentLoaded", () => resolve(Kalmoren.start()));
+});
