@@ -13,7 +13,9 @@
 // Columns, in milliseconds from the start of the navigation: the page's
 // scripts read and run, the module compiled and instantiated, the page ready
 // for input, the first run alone (the coupon page's worked example; the
-// floor's click), and ready plus that run. Needs the site (scripts/web builds
+// floor's click), ready plus that run, and the first paint with content (the
+// browser's first-contentful-paint: when the window, or the floor's field,
+// first shows). Needs the site (scripts/web builds
 // it) and tests/web's node_modules (npm ci in tests/web): playwright-core
 // drives chromium, puppeteer-core firefox over WebDriver BiDi.
 const { spawn } = require("node:child_process");
@@ -42,8 +44,9 @@ const questions = {
   floor: { fields: { field: "2.0" }, button: "run", result: "answer", answer: "4.000" },
 };
 
-// Runs in the page once it is ready: the marks, and the first run timed.
-function firstRun({ fields, button, result, answer }) {
+// Runs in the page once it is ready: the marks, the first run timed, and the
+// first paint with content, which may come after the page is ready.
+async function firstRun({ fields, button, result, answer }) {
   for (const [id, text] of Object.entries(fields)) document.getElementById(id).value = text;
   const mark = (name) => performance.getEntriesByName(name)[0]?.startTime ?? NaN;
   const scripts = performance.getEntriesByType("navigation")[0].domContentLoadedEventStart;
@@ -51,7 +54,15 @@ function firstRun({ fields, button, result, answer }) {
   document.getElementById(button).click();
   const run = performance.now() - before;
   if (document.getElementById(result).value !== answer) throw new Error("wrong answer");
-  return { scripts, module: mark("kalmoren-module"), ready: mark("kalmoren-ready"), run };
+  const shown = await new Promise((resolve) => {
+    const observer = new PerformanceObserver((entries) => {
+      const paint = entries.getEntriesByName("first-contentful-paint")[0];
+      if (paint) resolve(paint.startTime);
+    });
+    observer.observe({ type: "paint", buffered: true });
+    setTimeout(() => resolve(NaN), 3000);
+  });
+  return { scripts, module: mark("kalmoren-module"), ready: mark("kalmoren-ready"), run, shown };
 }
 
 // Each engine's way to a fresh context: the load timed, the context closed.
@@ -98,7 +109,7 @@ async function pythonServer(directory, port) {
   return server;
 }
 
-const columns = ["scripts", "module", "ready", "run", "answered"];
+const columns = ["scripts", "module", "ready", "run", "answered", "shown"];
 const format = (value) => (Number.isNaN(value) ? "" : value.toFixed(1)).padStart(9);
 
 (async () => {

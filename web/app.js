@@ -66,12 +66,19 @@ Kalmoren.start = async () => {
     const [date, part] = role.split(".");
     dates[date] = { ...dates[date], [part]: list };
   }
-  // The date lists' entries; each shows "----".
-  const entries = rules.dateListEntries();
-  for (const lists of Object.values(dates)) {
-    for (const [part, list] of Object.entries(lists))
-      for (const entry of entries[part]) list.add(new Option(entry, entry));
-  }
+  // The date lists' entries, each list showing "----", put in when the page
+  // first comes to the front: until then nothing can show or choose them, and
+  // the page is ready that much sooner.
+  let listsFilled = false;
+  remaining.shown = () => {
+    if (listsFilled) return;
+    listsFilled = true;
+    const entries = rules.dateListEntries();
+    for (const lists of Object.values(dates)) {
+      for (const [part, list] of Object.entries(lists))
+        for (const entry of entries[part]) list.add(new Option(entry, entry));
+    }
+  };
 
   for (const page of main.pages)
     for (const field of Object.values(page.fields)) fields.attach(field, rules);
@@ -163,4 +170,7 @@ Kalmoren.start = async () => {
   document.documentElement.dataset.ready = "true";
 };
 
-document.addEventListener("DOMContentLoaded", () => Kalmoren.start());
+// Settles once the page is ready for input (offline.js waits for it).
+Kalmoren.started = new Promise((resolve) => {
+  document.addEventListener("DOMContentLoaded", () => resolve(Kalmoren.start()));
+});

@@ -10,6 +10,8 @@
   manifest.rel = "manifest";
   manifest.href = "manifest.webmanifest";
   document.head.append(manifest);
-  // Once the page has loaded, so that keeping the files does not slow it.
-  window.addEventListener("load", () => navigator.serviceWorker.register("service_worker.js"));
+  // Once the page has loaded and is ready for input, so that keeping the
+  // files slows neither: its one script lets it load before it is ready.
+  const loaded = new Promise((resolve) => window.addEventListener("load", resolve));
+  Promise.all([loaded, Kalmoren.started]).then(() => navigator.serviceWorker.register("service_worker.js"));
 })();

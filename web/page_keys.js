@@ -24,6 +24,8 @@ Kalmoren.pageKeys = (main) => {
       page.tab.tabIndex = selected ? 0 : -1;
     });
     const page = pages[front];
+    // A page with more to set up once it shows does it now (app.js).
+    if (page.shown) page.shown();
     if (focusField) (lastFocused[front] || page.tabOrder[0]).focus();
     else page.tab.focus();
   }

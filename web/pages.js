@@ -112,8 +112,12 @@ Kalmoren.pages = (() => {
     L.draw[form.line.kind](area, form.line);
     const tabs = tabControl(area, form);
     const pages = form.pages.map((description) => page(tabs.control, description, form.pagePlace));
+    // The window opens on its first page. The others are hidden from the
+    // start, so that the browser lays out only the page in view before the
+    // window first shows (page_keys.js brings a page to the front later).
     form.pages.forEach((description, index) => {
       pages[index].tab = addTab(tabs.row, description.tab, pages[index]);
+      pages[index].container.hidden = index > 0;
     });
     return { form: main, info, pages };
   }
