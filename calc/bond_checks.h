@@ -9,21 +9,20 @@ namespace kalmoren {
 
 // The input checks every bond page makes, in their order (the coupon page
 // first checks its coupon rate): an empty sale price, purchase price or
-// period, then a purchase price or period that reads as 0. `periodRead` is
-// the leading number of the period, which each page then checks against its
-// own range.
-inline Refusal priceAndPeriodRefusal(std::string_view purchasePrice, std::string_view salePrice,
-                                     std::string_view period, double periodRead)
+// period, then a purchase price or period that reads as 0. Each page then
+// checks the period's leading number against its own range.
+inline Refusal priceAndPeriodRefusal(const FieldNumber& purchasePrice, std::string_view salePrice,
+                                     const FieldNumber& period)
 {
     if (salePrice.empty())
         return Refusal::emptySalePrice;
-    if (purchasePrice.empty())
+    if (purchasePrice.text().empty())
         return Refusal::emptyPurchasePrice;
-    if (period.empty())
+    if (period.text().empty())
         return Refusal::emptyPeriod;
-    if (leadingNumber(purchasePrice) == 0)
+    if (purchasePrice.leading() == 0)
         return Refusal::zeroPurchasePrice;
-    return periodRead == 0 ? Refusal::zeroPeriod : Refusal::none;
+    return period.leading() == 0 ? Refusal::zeroPeriod : Refusal::none;
 }
 
 } // namespace kalmoren

@@ -30,8 +30,9 @@ RunOutcome<DiscountResults> compoundDiscountYield(std::string_view purchasePrice
 {
     // The years are only ever read leniently: "1.2.3" is 1.2 years, not a
     // failure, and 2.5 is the exponent 2.5.
-    const double yearsRead = leadingNumber(years);
-    auto why = priceAndPeriodRefusal(purchasePrice, salePrice, years, yearsRead);
+    const FieldNumber period(years);
+    const double yearsRead = period.leading();
+    auto why = priceAndPeriodRefusal(FieldNumber(purchasePrice), salePrice, period);
     if (why == Refusal::none && yearsRead > 5)
         why = Refusal::periodTooLong;
     if (why == Refusal::none && yearsRead <= 1)

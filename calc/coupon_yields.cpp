@@ -7,28 +7,27 @@
 namespace kalmoren {
 namespace {
 
-Refusal couponRefusal(std::string_view couponRate, std::string_view purchasePrice,
-                      std::string_view salePrice, std::string_view years)
+Refusal couponRefusal(std::string_view couponRate, const FieldNumber& purchasePrice,
+                      std::string_view salePrice, const FieldNumber& years)
 {
     if (couponRate.empty())
         return Refusal::emptyCouponRate;
-    const double yearsRead = leadingNumber(years);
-    const auto why = priceAndPeriodRefusal(purchasePrice, salePrice, years, yearsRead);
-    if (why == Refusal::none && yearsRead > 20)
+    const auto why = priceAndPeriodRefusal(purchasePrice, salePrice, years);
+    if (why == Refusal::none && years.leading() > 20)
         return Refusal::periodTooLong;
     return why;
 }
 
 // Any tax text that does not read as 0 changes the coupon, so a negative rate
 // (only a paste can bring one) raises it.
-std::optional<double> effectiveCoupon(std::string_view couponRate, std::string_view taxRate)
+std::optional<double> effectiveCoupon(const FieldNumber& couponRate, const FieldNumber& taxRate)
 {
-    if (leadingNumber(taxRate) == 0)
-        return strictNumber(couponRate);
-    const auto r = strictNumber(couponRate);
+    if (taxRate.leading() == 0)
+        return couponRate.strict();
+    const auto r = couponRate.strict();
     if (!r)
         return std::nullopt;
-    const auto taxPercent = strictNumber(taxRate);
+    const auto taxPercent = taxRate.strict();
     if (!taxPercent)
         return std::nullopt;
     const double t = *taxPercent / 100;
@@ -43,20 +42,22 @@ RunOutcome<CouponResults> couponYields(std::string_view couponRate, std::string_
                                        std::string_view taxRate)
 {
     using Outcome = RunOutcome<CouponResults>;
-    if (const auto why = couponRefusal(couponRate, purchasePrice, salePrice, years);
+    const FieldNumber purchaseRead(purchasePrice);
+    const FieldNumber yearsRead(years);
+    if (const auto why = couponRefusal(couponRate, purchaseRead, salePrice, yearsRead);
         why != Refusal::none)
         return Outcome::rejected(why);
 
-    const auto coupon = effectiveCoupon(couponRate, taxRate);
-    const auto purchase = strictNumber(purchasePrice);
+    const auto coupon = effectiveCoupon(FieldNumber(couponRate), FieldNumber(taxRate));
+    const auto purchase = purchaseRead.strict();
     if (!coupon || !purchase)
         return Outcome::failed();
     const auto currentYield = cutYieldText(*coupon / *purchase);
     if (!currentYield)
         return Outcome::failed();
 
-    const auto sale = strictNumber(salePrice);
-    const auto yearCount = strictNumber(years);
+    const auto sale = FieldNumber(salePrice).strict();
+    const auto yearCount = yearsRead.strict();
     if (!sale || !yearCount)
         return Outcome::failed({.currentYield = *currentYield});
     const double gainPerYear = (*sale - *purchase) / *yearCount;

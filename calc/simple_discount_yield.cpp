@@ -32,8 +32,9 @@ RunOutcome<DiscountResults> simpleDiscountYield(std::string_view purchasePrice,
                                                 std::string_view salePrice, std::string_view days,
                                                 std::string_view taxRate)
 {
-    const double daysRead = leadingNumber(days);
-    auto why = priceAndPeriodRefusal(purchasePrice, salePrice, days, daysRead);
+    const FieldNumber period(days);
+    const double daysRead = period.leading();
+    auto why = priceAndPeriodRefusal(FieldNumber(purchasePrice), salePrice, period);
     if (why == Refusal::none && daysRead > 365)
         why = Refusal::periodTooLong;
     if (why != Refusal::none)

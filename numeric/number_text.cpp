@@ -203,12 +203,9 @@ std::string_view trimSpacesAndTabs(std::string_view text)
     return text.substr(first, last - first + 1);
 }
 
-} // namespace
-
-double leadingNumber(std::string_view text)
+// The lenient read of a text that is not a plain decimal.
+double leadingNumberOfAnyText(std::string_view text)
 {
-    if (const auto plain = plainDecimal(text))
-        return *plain;
     Cursor in(text, /*skipBlanks=*/true);
     DecimalReading number;
     number.setNegative(readSign(in));
@@ -231,6 +228,15 @@ double leadingNumber(std::string_view text)
     readExponent(in, "EeDd", number);
     constexpr double infinity = std::numeric_limits<double>::infinity();
     return number.toDouble().value_or(number.negative() ? -infinity : infinity);
+}
+
+} // namespace
+
+double leadingNumber(std::string_view text)
+{
+    if (const auto plain = plainDecimal(text))
+        return *plain;
+    return leadingNumberOfAnyText(text);
 }
 
 std::optional<double> strictNumber(std::string_view text)
@@ -262,6 +268,18 @@ std::optional<double> strictNumber(std::string_view text)
     if (!in.atEnd())
         return std::nullopt;
     return number.toDouble();
+}
+
+FieldNumber::FieldNumber(std::string_view text) : text_(text), plain_(plainDecimal(text)) {}
+
+double FieldNumber::leading() const
+{
+    return plain_ ? *plain_ : leadingNumberOfAnyText(text_);
+}
+
+std::optional<double> FieldNumber::strict() const
+{
+    return plain_ ? plain_ : strictNumber(text_);
 }
 
 std::optional<Money> strictMoney(std::string_view text)

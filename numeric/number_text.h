@@ -29,6 +29,22 @@ double leadingNumber(std::string_view text);
 //   "1e-310" -> the subnormal nearest to it (an underflow is still a number)
 std::optional<double> strictNumber(std::string_view text);
 
+// A field's text read once for both the checks and the arithmetic: a number
+// as the fields hold it (digits and at most one point) is the same double to
+// either read, so such a text is converted only once.
+class FieldNumber {
+public:
+    explicit FieldNumber(std::string_view text);
+
+    std::string_view text() const { return text_; }
+    double leading() const;               // leadingNumber(text())
+    std::optional<double> strict() const; // strictNumber(text())
+
+private:
+    std::string_view text_;
+    std::optional<double> plain_;
+};
+
 // toMoney(strictNumber(text)): empty on a conversion failure or an overflow.
 std::optional<Money> strictMoney(std::string_view text);
 

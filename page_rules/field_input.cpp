@@ -119,6 +119,10 @@ std::string typedText(std::string_view typed, std::size_t room)
 
 std::optional<std::string> pastedText(std::string_view pasted, std::size_t room)
 {
+    // What the field would hold already, as a spreadsheet's numbers mostly are.
+    if (!pasted.empty() && pasted.size() <= room &&
+        std::all_of(pasted.begin(), pasted.end(), [](char c) { return isFieldCharacter(c); }))
+        return std::string(pasted);
     std::string text = twinsOf(pasted);
     text.erase(std::find_if_not(text.rbegin(), text.rend(), isPaddingAroundAPaste).base(),
                text.end());

@@ -32,6 +32,7 @@ TEST(LeadingNumber, ReadsTheLongestNumberAtTheStart)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(leadingNumber(c.text), c.value);
+        EXPECT_EQ(FieldNumber(c.text).leading(), c.value); // the read kept for both
     }
 }
 
@@ -64,6 +65,7 @@ TEST(StrictNumber, ConvertsTheWholeTextOrFails)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(strictNumber(c.text), c.value);
+        EXPECT_EQ(FieldNumber(c.text).strict(), c.value);
     }
 }
 
