@@ -4,6 +4,8 @@
 #include "calc/yield_text.h"
 #include "numeric/number_text.h"
 
+#include <utility>
+
 namespace kalmoren {
 namespace {
 
@@ -66,7 +68,7 @@ RunOutcome<CouponResults> couponYields(std::string_view couponRate, std::string_
     const auto yield = cutYieldText(s);
     if (!yield)
         return Outcome::failed({.currentYield = *currentYield});
-    return Outcome::ok({.currentYield = *currentYield, .yield = *yield});
+    return Outcome::ok({.currentYield = std::move(*currentYield), .yield = std::move(*yield)});
 }
 
 } // namespace kalmoren

@@ -169,26 +169,17 @@ bool readExponent(Cursor& in, std::string_view markers, DecimalReading& number)
 }
 
 // A decimal as the fields hold it: digits with at most one point, and nothing
-// else. from_chars reads such a text as it stands, to the double the long way
-// gives (both round the same decimal once). Empty for any other text, and for
-// a value a double cannot hold, whose reading the long way decides.
+// else, which is what from_chars's fixed format reads once it starts at a
+// digit or a point. It reads such a text as it stands, to the double the long
+// way gives (both round the same decimal once). Empty for any other text, and
+// for a value a double cannot hold, whose reading the long way decides.
 std::optional<double> plainDecimal(std::string_view text)
 {
-    bool sawDigit = false;
-    bool sawPoint = false;
-    for (const char c : text) {
-        if (isDigit(c))
-            sawDigit = true;
-        else if (c == '.' && !sawPoint)
-            sawPoint = true;
-        else
-            return std::nullopt;
-    }
-    if (!sawDigit)
+    if (text.empty() || !(isDigit(text.front()) || text.front() == '.'))
         return std::nullopt;
     double value = 0;
     const char* const end = text.data() + text.size();
-    const auto [stop, error] = fromChars(text.data(), end, value);
+    const auto [stop, error] = fromChars(text.data(), end, value, std::chars_format::fixed);
     if (error != std::errc{} || stop != end)
         return std::nullopt;
     return value;

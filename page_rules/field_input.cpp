@@ -108,6 +108,12 @@ bool isFieldCharacter(char32_t c)
     return isDigit(c) || c == U'.';
 }
 
+bool holdsAsIs(std::string_view text, std::size_t room)
+{
+    return !text.empty() && text.size() <= room &&
+           std::all_of(text.begin(), text.end(), [](char c) { return isFieldCharacter(c); });
+}
+
 std::string typedText(std::string_view typed, std::size_t room)
 {
     std::string taken;
@@ -119,9 +125,7 @@ std::string typedText(std::string_view typed, std::size_t room)
 
 std::optional<std::string> pastedText(std::string_view pasted, std::size_t room)
 {
-    // What the field would hold already, as a spreadsheet's numbers mostly are.
-    if (!pasted.empty() && pasted.size() <= room &&
-        std::all_of(pasted.begin(), pasted.end(), [](char c) { return isFieldCharacter(c); }))
+    if (holdsAsIs(pasted, room))
         return std::string(pasted);
     std::string text = twinsOf(pasted);
     text.erase(std::find_if_not(text.rbegin(), text.rend(), isPaddingAroundAPaste).base(),

@@ -16,6 +16,10 @@ namespace kalmoren {
 // A digit or a point: the only characters a user can put into a field.
 bool isFieldCharacter(char32_t c);
 
+// Whether `text` is already what a field with room for `room` more characters
+// holds: digits and points that fit. Typed or pasted, it goes in as it is.
+bool holdsAsIs(std::string_view text, std::size_t room);
+
 // What typing `typed` (a key's text or an input method's commit) puts into a
 // field with room for `room` more characters: each character in turn, read as
 // its ASCII twin, goes in if the field takes it and there is still room, just

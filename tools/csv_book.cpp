@@ -208,9 +208,9 @@ void answered(RunOutcome<Results>&& outcome, const ResultRoles<Results>& roles,
               const RefusalStatuses& statuses, Answer& answer)
 {
     if (outcome.isOk()) {
-        answer.results.clear();
-        for (const auto& [role, member] : roles)
-            answer.results.push_back(std::move(outcome.results.*member));
+        answer.results.resize(roles.size());
+        for (std::size_t i = 0; i < roles.size(); ++i)
+            answer.results[i] = std::move(outcome.results.*roles[i].second);
         answer.status = statusOk;
         return;
     }
@@ -413,6 +413,11 @@ void readRow(const Calculation& calculation, const std::vector<std::size_t>& at,
             else if (date.read == DateCell::Read::notOffered)
                 row.notOffered.push_back(input.caption);
             row.inputs.dates.push_back(date.date);
+            continue;
+        }
+        // A spreadsheet's numbers are mostly what the field holds already.
+        if (holdsAsIs(cell, input.room)) {
+            row.inputs.fields.emplace_back(cell);
             continue;
         }
         // A blank cell is a field left empty; a paste of blanks would be refused.
