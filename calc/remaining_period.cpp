@@ -39,10 +39,16 @@ bool hasListNotChosen(const EraDate& date)
 }
 
 // The number a text of this calculation shows. These texts come from
-// formatPattern on finite values, so the strict read cannot fail.
+// the displays of finite values, so the strict read cannot fail.
 double shownNumber(const std::string& shown)
 {
     return strictNumber(shown).value();
+}
+
+// Years and days are whole numbers, shown from their own digits.
+std::string countText(double wholeNumber)
+{
+    return formatDecimalCount(wholeNumber, 0, pattern::count);
 }
 
 // 29 February in a year without one becomes 28 February.
@@ -65,17 +71,17 @@ std::string yearsToLastAnniversary(const std::string& yearsText, const EraDate& 
         startMonth > endMonth || (startMonth == endMonth && startDay > endDay);
     if (!anniversaryAhead)
         return yearsText;
-    return formatPattern(shownNumber(yearsText) - 1, pattern::count);
+    return countText(shownNumber(yearsText) - 1);
 }
 
 // Days over a 365-day year, also when a leap day lies in the span, cut (not
-// rounded) to seven decimals: 145 days give 0.3972602.
-double fractionOfYear(double days)
+// rounded) to seven decimals, as the whole number of ten-millionths: 145 days
+// give 0.3972602, shown from 3972602.
+double tenMillionthsOfYear(double days)
 {
     double f = days / 365;
     f = f * 10000000;
-    f = floorValue(f);
-    return f / 10000000;
+    return floorValue(f);
 }
 
 } // namespace
@@ -96,15 +102,15 @@ RunOutcome<PeriodResults> remainingPeriod(const EraDate& start, const EraDate& e
 
     // Each step reads the text the step before it shows, as the page does.
     const int wholeYears = yearsBetween(*s, *e);
-    std::string yearsText = formatPattern(wholeYears, pattern::count);
-    const std::string daysText = formatPattern(daysBetween(*s, *e), pattern::count);
+    std::string yearsText = countText(wholeYears);
+    const std::string daysText = countText(daysBetween(*s, *e));
     if (wholeYears != 0)
         yearsText = yearsToLastAnniversary(yearsText, start, *e);
 
     const auto anniversary = addYears(*s, static_cast<int>(shownNumber(yearsText)));
-    const std::string daysLeftText = formatPattern(daysBetween(anniversary, *e), pattern::count);
+    const std::string daysLeftText = countText(daysBetween(anniversary, *e));
     const std::string fractionText =
-        formatPattern(fractionOfYear(shownNumber(daysLeftText)), pattern::fraction);
+        formatDecimalCount(tenMillionthsOfYear(shownNumber(daysLeftText)), 7, pattern::fraction);
     const double period = leadingNumber(yearsText) + shownNumber(fractionText);
     return Outcome::ok({.days = daysText,
                         .wholeYears = yearsText,

@@ -95,8 +95,11 @@ TEST(FormatDecimalCount, ShowsWhatTheDoubleOfTheCountShows)
     for (const double count : counts)
         for (const auto shown : patterns) {
             SCOPED_TRACE(std::to_string(count) + " " + std::string(shown));
+            // Whole days and years, prices, yields, parts of a year.
+            EXPECT_EQ(formatDecimalCount(count, 0, shown), formatPattern(count, shown));
             EXPECT_EQ(formatDecimalCount(count, 2, shown), formatPattern(count / 100, shown));
             EXPECT_EQ(formatDecimalCount(count, 3, shown), formatPattern(count / 1000, shown));
+            EXPECT_EQ(formatDecimalCount(count, 7, shown), formatPattern(count / 10000000, shown));
         }
 }
 
