@@ -105,7 +105,11 @@ async function pythonServer(directory, port) {
   const server = spawn("python3", ["-m", "http.server", "--bind", "127.0.0.1", "--directory", directory, String(port)], {
     stdio: ["ignore", "pipe", "ignore"],
   });
-  await new Promise((resolve) => server.stdout.once("data", resolve));
+  // Python says it is serving once it is; a port already taken ends it first.
+  await new Promise((resolve, reject) => {
+    server.stdout.once("data", resolve);
+    server.once("exit", (code) => reject(new Error(`http.server on port ${port} ended (${code}): is the port taken?`)));
+  });
   return server;
 }
 
