@@ -17,25 +17,26 @@ struct PatternShape {
     bool hasPoint = false;
     bool grouped = false;
     std::size_t minIntegerDigits = 0; // the "0" placeholders before the "."
+    std::size_t decimals = 0;         // the "#" and "0" placeholders after it
 };
 
+// In one pass: a display's pattern is read for every value shown.
 PatternShape shapeOf(std::string_view pattern)
 {
     PatternShape shape;
-    const auto point = pattern.find('.');
-    const auto integer = pattern.substr(0, point);
-    shape.hasPoint = point != std::string_view::npos;
-    if (shape.hasPoint)
-        shape.fraction = pattern.substr(point + 1);
-    shape.grouped = integer.find(',') != std::string_view::npos;
-    shape.minIntegerDigits = std::size_t(std::count(integer.begin(), integer.end(), '0'));
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const char c = pattern[i];
+        if (shape.hasPoint) {
+            shape.decimals += c == '#' || c == '0';
+        } else if (c == '.') {
+            shape.hasPoint = true;
+            shape.fraction = pattern.substr(i + 1);
+        } else {
+            shape.grouped = shape.grouped || c == ',';
+            shape.minIntegerDigits += c == '0';
+        }
+    }
     return shape;
-}
-
-std::size_t placeholderCount(std::string_view part)
-{
-    return std::size_t(
-        std::count_if(part.begin(), part.end(), [](char c) { return c == '#' || c == '0'; }));
 }
 
 // The magnitude's 15-significant-digit decimal: digits[i] has the place value
@@ -137,7 +138,7 @@ void appendFraction(std::string& text, std::string_view digits, std::string_view
 std::string laidOut(const FifteenDigits& number, bool belowZero, std::string_view pattern)
 {
     const PatternShape shape = shapeOf(pattern);
-    const std::size_t decimals = placeholderCount(shape.fraction);
+    const std::size_t decimals = shape.decimals;
     const std::string digits = roundedDigits(number, decimals);
     const std::string_view integer(digits.data(), digits.size() - decimals);
 
