@@ -1,6 +1,7 @@
 #!/bin/sh
 # kalmoren-calc --csv end to end on small files: what a Japanese spreadsheet
-# program saves (CP932 with CRLF, made with `iconv -t CP932`), a BOM-less
+# program saves (CP932 with CRLF, made with `iconv -t CP932`; and CP932 with
+# LF as LibreOffice Calc 7.4 exports a sheet, its cells as shown), a BOM-less
 # UTF-8 copy with quoted cells, extra columns and refused cells, and files
 # that are no table. Usage: csv_command_test.sh KALMOREN_CALC FIXTURES_DIR
 set -u
@@ -16,7 +17,7 @@ fail() {
 
 # Each book answered gives its committed answer byte for byte, the same from
 # standard input to standard output and through -o, and nothing on stderr.
-for book in holdings_cp932.csv discount_quoted.tsv periods_utf8.csv; do
+for book in holdings_cp932.csv spreadsheet_cp932.csv discount_quoted.tsv periods_utf8.csv; do
     answer=$fixtures/$(echo "$book" | sed 's/\.\([a-z]*\)$/.answered.\1/')
     "$calc" --csv "$fixtures/$book" -o "$work/out" 2>"$work/err" || fail "$book: exit $?"
     cmp -s "$work/out" "$answer" || fail "$book: -o differs from $answer"

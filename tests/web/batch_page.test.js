@@ -51,6 +51,9 @@ describe("spreadsheet page", () => {
   const books = [
     // What a Japanese spreadsheet program saves: CP932, CRLF.
     { name: "holdings_cp932.csv", rows: 4, calculated: 2, read: "Shift_JIS" },
+    // A sheet as LibreOffice Calc exports it: CP932, LF, each cell as shown
+    // ("9,850.0", "10,000"), quoted where it holds a comma or a quote.
+    { name: "spreadsheet_cp932.csv", rows: 5, calculated: 2, read: "Shift_JIS" },
     // Tab-separated, quoted cells with quotes and a line break inside.
     { name: "discount_quoted.tsv", rows: 3, calculated: 1, read: "UTF-8" },
     { name: "periods_utf8.csv", rows: 3, calculated: 2, read: "UTF-8" },
