@@ -184,9 +184,14 @@ describe("spreadsheet page", () => {
       policy: document.querySelector('meta[http-equiv="Content-Security-Policy"]').content,
     }));
     assert.match(said, /どこにも送りません/);
-    // No address but the module's own data: one, read in place.
+    // No connect-src: default-src 'none' holds for every connection, even to
+    // a data: address.
     assert.match(policy, /(^|;)\s*default-src 'none'\s*(;|$)/);
-    assert.match(policy, /(^|;)\s*connect-src data:\s*(;|$)/);
+    assert.doesNotMatch(policy, /connect-src/);
+    const fetched = await page.evaluate(() =>
+      Promise.all(["data:text/plain,x", "http://127.0.0.1:9/"].map((address) =>
+        fetch(address).then(() => `${address} fetched`, () => `${address} refused`))));
+    assert.deepEqual(fetched, ["data:text/plain,x refused", "http://127.0.0.1:9/ refused"]);
     await close();
   });
 });
