@@ -12,6 +12,14 @@
 add_compile_options(-fwasm-exceptions)
 add_link_options(-fwasm-exceptions)
 
+# Optimised again as a whole when linked, so that the small steps of a
+# calculation in other files (a field's number read, a display laid out) are
+# inlined where they are used: a fifth to a quarter off a whole calculation
+# under Node.js. Whole-program (not thin) LTO, which Debian's prebuilt
+# system libraries allow.
+add_compile_options(-flto)
+add_link_options(-flto)
+
 # em++ runs its JavaScript optimiser with node when it links; a node that is
 # not Debian's own finds Debian's acorn module only through NODE_PATH.
 set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
