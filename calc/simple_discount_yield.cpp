@@ -9,14 +9,14 @@ namespace {
 
 // Rounded by the display, not cut. Empty when the after-tax price shows as 0,
 // a value does not convert or the result is not finite.
-std::optional<std::string> simpleYield(const DiscountPrices& prices, std::string_view days)
+std::optional<std::string> simpleYield(const DiscountPrices& prices, const FieldNumber& days)
 {
     if (!prices.afterTax)
         return std::nullopt;
     const Money afterTax = *prices.afterTax;
     const auto gain = prices.sale - afterTax;
     // The checks read "1,200" days as 1; the arithmetic reads it as 1200.
-    const auto dayCount = strictNumber(days);
+    const auto dayCount = days.strict();
     if (!gain || !dayCount)
         return std::nullopt;
     const double perYear = 365 / *dayCount;
@@ -43,7 +43,7 @@ RunOutcome<DiscountResults> simpleDiscountYield(std::string_view purchasePrice,
     const auto prices = discountPrices(purchasePrice, salePrice, taxRate);
     if (!prices)
         return RunOutcome<DiscountResults>::failed();
-    return afterTaxPriceThenYield(*prices, simpleYield(*prices, days));
+    return afterTaxPriceThenYield(*prices, simpleYield(*prices, period));
 }
 
 } // namespace kalmoren
