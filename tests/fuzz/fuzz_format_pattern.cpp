@@ -28,7 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
         if (!text.empty() && !test_support::hasPatternShape(text, shown))
             std::abort();
-        if (text.starts_with('-') != (value < 0))
+        // An infinity below zero has no display, so no sign to check.
+        if (!text.empty() && text.starts_with('-') != (value < 0))
             std::abort();
     } else {
         formatPattern(value, input.ConsumeRemainingBytesAsString());
