@@ -250,13 +250,35 @@ Kalmoren.layout = (() => {
     return "lead";
   }
 
-  // One page's or box's column: its rows, made once, are filled with the
-  // drawn controls as the view narrows and the controls go back to their
-  // places as it widens, in the order their panels held them (the order Tab
-  // takes in the window).
+  // One page's or box's column: its rows, made when the view first narrows
+  // (a desktop's view may never), are filled with the drawn controls as the
+  // view narrows and the controls go back to their places as it widens, in
+  // the order their panels held them (the order Tab takes in the window).
   function column(container, controls) {
-    const { heading, rows, commands } = rowsOf(controls);
     container.classList.add("column");
+    let lines = null;
+    let places = [];
+    return {
+      narrow() {
+        lines = lines || rowLines(controls);
+        const moved = lines.flatMap(({ parts }) => parts.flatMap(([, elements]) => elements));
+        const parents = new Set([container, ...moved.map((element) => element.parentElement)]);
+        places = [...parents].map((parent) => [parent, [...parent.childNodes]]);
+        for (const { row, parts } of lines) {
+          for (const [part, elements] of parts) part.replaceChildren(...elements);
+          container.append(row);
+        }
+      },
+      wide() {
+        for (const [parent, children] of places) parent.replaceChildren(...children);
+      },
+    };
+  }
+
+  // A column's rows, each with its parts and the drawn controls that go into
+  // them.
+  function rowLines(controls) {
+    const { heading, rows, commands } = rowsOf(controls);
     const lines = [];
     const line = (items, classes, surface) => {
       const row = make("div", document.createDocumentFragment(), { classes: ["row", ...classes] });
@@ -274,21 +296,7 @@ Kalmoren.layout = (() => {
     if (heading.length) line(heading, ["heading"]);
     for (const items of rows) line(items, [], items[0].on);
     if (commands.length) line(commands, ["commands"]);
-    const moved = lines.flatMap(({ parts }) => parts.flatMap(([, elements]) => elements));
-    let places = [];
-    return {
-      narrow() {
-        const parents = new Set([container, ...moved.map((element) => element.parentElement)]);
-        places = [...parents].map((parent) => [parent, [...parent.childNodes]]);
-        for (const { row, parts } of lines) {
-          for (const [part, elements] of parts) part.replaceChildren(...elements);
-          container.append(row);
-        }
-      },
-      wide() {
-        for (const [parent, children] of places) parent.replaceChildren(...children);
-      },
-    };
+    return lines;
   }
 
   // The window drawn to scale where the view is at least as wide as the
