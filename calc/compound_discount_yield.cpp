@@ -30,9 +30,10 @@ RunOutcome<DiscountResults> compoundDiscountYield(std::string_view purchasePrice
 {
     // The years are only ever read leniently: "1.2.3" is 1.2 years, not a
     // failure, and 2.5 is the exponent 2.5.
+    const FieldNumber purchase(purchasePrice);
     const FieldNumber period(years);
     const double yearsRead = period.leading();
-    auto why = priceAndPeriodRefusal(FieldNumber(purchasePrice), salePrice, period);
+    auto why = priceAndPeriodRefusal(purchase, salePrice, period);
     if (why == Refusal::none && yearsRead > 5)
         why = Refusal::periodTooLong;
     if (why == Refusal::none && yearsRead <= 1)
@@ -40,7 +41,7 @@ RunOutcome<DiscountResults> compoundDiscountYield(std::string_view purchasePrice
     if (why != Refusal::none)
         return RunOutcome<DiscountResults>::rejected(why);
 
-    const auto prices = discountPrices(purchasePrice, salePrice, taxRate);
+    const auto prices = discountPrices(purchase, salePrice, taxRate);
     if (!prices)
         return RunOutcome<DiscountResults>::failed();
     return afterTaxPriceThenYield(*prices, compoundYield(*prices, yearsRead));

@@ -4,10 +4,10 @@
 
 namespace kalmoren {
 
-std::optional<DiscountPrices> discountPrices(std::string_view purchasePrice,
+std::optional<DiscountPrices> discountPrices(const FieldNumber& purchasePrice,
                                              std::string_view salePrice, std::string_view taxRate)
 {
-    const auto purchase = strictMoney(purchasePrice);
+    const auto purchase = purchasePrice.money();
     const auto sale = strictMoney(salePrice);
     if (!purchase || !sale)
         return std::nullopt;

@@ -22,7 +22,7 @@ struct DiscountPrices {
 
 // Reads each price once and adds the tax. Empty when a price or the tax rate
 // does not convert or money overflows.
-std::optional<DiscountPrices> discountPrices(std::string_view purchasePrice,
+std::optional<DiscountPrices> discountPrices(const FieldNumber& purchasePrice,
                                              std::string_view salePrice, std::string_view taxRate);
 
 // The page's outcome: Failed, carrying the after-tax price, when there is no

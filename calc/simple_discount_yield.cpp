@@ -32,15 +32,16 @@ RunOutcome<DiscountResults> simpleDiscountYield(std::string_view purchasePrice,
                                                 std::string_view salePrice, std::string_view days,
                                                 std::string_view taxRate)
 {
+    const FieldNumber purchase(purchasePrice);
     const FieldNumber period(days);
     const double daysRead = period.leading();
-    auto why = priceAndPeriodRefusal(FieldNumber(purchasePrice), salePrice, period);
+    auto why = priceAndPeriodRefusal(purchase, salePrice, period);
     if (why == Refusal::none && daysRead > 365)
         why = Refusal::periodTooLong;
     if (why != Refusal::none)
         return RunOutcome<DiscountResults>::rejected(why);
 
-    const auto prices = discountPrices(purchasePrice, salePrice, taxRate);
+    const auto prices = discountPrices(purchase, salePrice, taxRate);
     if (!prices)
         return RunOutcome<DiscountResults>::failed();
     return afterTaxPriceThenYield(*prices, simpleYield(*prices, period));

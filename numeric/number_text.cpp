@@ -194,6 +194,13 @@ std::string_view trimSpacesAndTabs(std::string_view text)
     return text.substr(first, last - first + 1);
 }
 
+// A price from its strict read: empty when the text did not read or money
+// overflows.
+std::optional<Money> moneyOf(std::optional<double> value)
+{
+    return value ? toMoney(*value) : std::nullopt;
+}
+
 // The lenient read of a text that is not a plain decimal.
 double leadingNumberOfAnyText(std::string_view text)
 {
@@ -273,10 +280,14 @@ std::optional<double> FieldNumber::strict() const
     return plain_ ? plain_ : strictNumber(text_);
 }
 
+std::optional<Money> FieldNumber::money() const
+{
+    return moneyOf(strict());
+}
+
 std::optional<Money> strictMoney(std::string_view text)
 {
-    const auto value = strictNumber(text);
-    return value ? toMoney(*value) : std::nullopt;
+    return moneyOf(strictNumber(text));
 }
 
 } // namespace kalmoren

@@ -39,6 +39,7 @@ public:
     std::string_view text() const { return text_; }
     double leading() const;               // leadingNumber(text())
     std::optional<double> strict() const; // strictNumber(text())
+    std::optional<Money> money() const;   // strictMoney(text())
 
 private:
     std::string_view text_;
