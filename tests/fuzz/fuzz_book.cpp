@@ -1,0 +1,110 @@
+// Any bytes as a spreadsheet book, decoded as the command decodes a file (the
+// encoding found from its start), then answered. A book that is answered
+// must come back whole: every row, and every cell in its row and column, as
+// a second reader (plain_table.h) finds them in the input and the output; a
+// refused book must name a line the file has.
+#include "tests/fuzz/plain_table.h"
+#include "tools/csv_book.h"
+#include "tools/csv_table.h"
+#include "tools/iconv_streams.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <iterator>
+#include <sstream>
+#include <string>
+
+using namespace kalmoren;
+using namespace kalmoren::fuzz;
+
+namespace {
+
+// Dies with the reason on stderr, so that the runner keeps the input.
+[[noreturn]] void fault(const char* why)
+{
+    std::fprintf(stderr, "fuzz_book: %s\n", why);
+    std::abort();
+}
+
+void require(bool holds, const char* why)
+{
+    if (!holds)
+        fault(why);
+}
+
+std::string decoded(std::string_view bytes)
+{
+    std::stringbuf source{std::string(bytes)};
+    DecodingBuffer text(source, std::nullopt);
+    return {std::istreambuf_iterator<char>(&text), std::istreambuf_iterator<char>()};
+}
+
+// The answered book against the book: the same rows and cells, each row
+// widened to the header, then the results and a status (results only with
+// OK).
+void requireWholeAnswer(const std::vector<PlainRow>& book, const std::vector<PlainRow>& answered,
+                        const BookSummary& summary)
+{
+    require(!book.empty(), "a book without a header was answered");
+    require(answered.size() == book.size(), "the answer has another number of rows");
+    require(summary.rows + 1 == book.size(), "the summary counts another number of rows");
+    const std::size_t width = book[0].size();
+    require(answered[0].size() > width + 1, "the answer's header has no result columns");
+    require(answered[0].back() == statusCaption, "the answer's header ends without the status");
+    const std::size_t results = answered[0].size() - width - 1;
+    std::size_t calculated = 0;
+    for (std::size_t r = 0; r < book.size(); ++r) {
+        const PlainRow& in = book[r];
+        const PlainRow& out = answered[r];
+        const std::size_t kept = std::max(width, in.size());
+        require(out.size() == kept + results + 1, "an answered row has another number of cells");
+        require(std::equal(in.begin(), in.end(), out.begin()), "a cell came back changed");
+        require(std::all_of(out.begin() + std::ptrdiff_t(in.size()),
+                            out.begin() + std::ptrdiff_t(kept),
+                            [](const std::string& cell) { return cell.empty(); }),
+                "a short row was widened with a cell that is not empty");
+        if (r == 0)
+            continue;
+        const bool ok = out.back() == statusOk;
+        require(!out.back().empty(), "a row without a status");
+        require(std::all_of(out.begin() + std::ptrdiff_t(kept), out.end() - 1,
+                            [&](const std::string& cell) { return cell.empty() != ok; }),
+                "results without OK, or OK without every result");
+        calculated += ok;
+    }
+    require(summary.calculated == calculated, "the summary counts another number of OK rows");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    std::stringbuf source{std::string(bytes)};
+    std::stringbuf answer;
+    BookSummary summary;
+    try {
+        DecodingBuffer text(source, std::nullopt);
+        summary = answerBook(text, answer);
+    } catch (const CsvError& refusal) {
+        require(refusal.line() >= 1 && refusal.line() <= lineCount(bytes),
+                "a refusal names a line the file does not have");
+        return 0;
+    }
+
+    std::string book;
+    try {
+        book = decoded(bytes);
+    } catch (const CsvError&) {
+        fault("a book whose text cannot be read was answered");
+    }
+    const char separator = plainSeparator(book);
+    const auto bookRows = plainRows(book, separator, LineEnds::any);
+    require(bookRows.has_value(), "a book that is no table was answered");
+    const std::string& out = answer.str();
+    require(out.ends_with("\r\n"), "the answer does not end with CRLF");
+    const auto answeredRows = plainRows(out, separator, LineEnds::crlfOnly);
+    require(answeredRows.has_value(), "the answer is no table of CRLF rows");
+    requireWholeAnswer(*bookRows, *answeredRows, summary);
+    return 0;
+}
