@@ -1,83 +1,46 @@
 "use strict";
-// The spreadsheet page: the browser reads the file's bytes as text, the module
-// answers the book with the command line's own code, and the answer is
-// written in the chosen encoding and offered for saving. For the same file the
-// saved bytes are the ones `kalmoren-calc --csv` writes, and a file it refuses
-// is refused here with the same line and reason.
+// The spreadsheet page: a book dropped or chosen goes to a worker, which reads
+// it, answers it with the command line's own code and writes the answer in
+// the chosen encoding, a piece at a time; the page only shows how far it has
+// come, and stays free for the trader throughout, however long the book. For
+// the same file the saved bytes are the ones `kalmoren-calc --csv` writes, and
+// a file it refuses is refused here with the same line and reason.
 (() => {
-  const loading = createKalmorenBatchModule();
-  // The command line guesses the encoding from its first read of the file.
-  const guessedFrom = 1 << 16;
-  const utf8Bom = Uint8Array.of(0xef, 0xbb, 0xbf);
-  const decoderLabels = { "utf-8": "utf-8", cp932: "shift_jis" };
-  const encodingCaptions = { "utf-8": "UTF-8", cp932: "Shift_JIS" };
+  const encodingCaptions = { "utf-8": "UTF-8", cp932: "Shift_JIS", "utf-16le": "UTF-16LE", "utf-16be": "UTF-16BE" };
+  // The worker's script comes inside the page's (kalmoren-batch-worker.js):
+  // a page opened from a file may start no worker from a file.
+  const workerAddress = URL.createObjectURL(new Blob([Kalmoren.batchWorkerSource], { type: "text/javascript" }));
+  const counted = new Intl.NumberFormat("ja-JP");
 
   const dropZone = document.getElementById("dropZone");
+  const choose = document.getElementById("choose");
   const chooser = document.getElementById("bookFile");
   const outcome = document.getElementById("outcome");
+  const running = document.getElementById("running");
+  const progress = document.getElementById("progress");
+  const progressBar = document.getElementById("progressBar");
+  const stop = document.getElementById("stop");
   const save = document.getElementById("save");
+  let worker = null;
+  let book = null; // the file being answered, null when none is
   let lastFile = null;
-  let answering = 0; // the latest answer's number: an older one that ends later is dropped
 
-  class Refusal extends Error {
-    constructor(line, reason) {
-      super(reason);
-      this.line = line;
-    }
+  // A worker with its module compiling, ready for the next book. Messages of
+  // one that has been ended are not heard.
+  function hire() {
+    const hired = new Worker(workerAddress);
+    hired.addEventListener("message", ({ data }) => hired === worker && heard(data));
+    hired.addEventListener("error", (event) => {
+      event.preventDefault();
+      if (hired === worker) heard({ failed: event.message });
+    });
+    worker = hired;
   }
 
-  // Bytes as text, or null where they are none in the encoding.
-  function read(decoder, encoding, bytes, options) {
-    try {
-      const text = decoder.decode(bytes, options);
-      return encoding === "utf-8" || Kalmoren.shiftJis.readAsWindows(text) ? text : null;
-    } catch {
-      return null;
-    }
-  }
-
-  // The line (counted from 1) of the first bytes that are no text of the
-  // encoding, or of a character cut off by the file's end. Read a line at a
-  // time: a line feed is never part of a character in either encoding.
-  function refusalOfBytes(kalmoren, bytes, encoding) {
-    const decoder = new TextDecoder(decoderLabels[encoding], { fatal: true });
-    let line = 1;
-    for (let start = 0; start < bytes.length; line += 1) {
-      const feed = bytes.indexOf(0x0a, start);
-      const end = feed < 0 ? bytes.length : feed + 1;
-      if (read(decoder, encoding, bytes.subarray(start, end), { stream: true }) === null)
-        return new Refusal(line, kalmoren.unreadableBytes(encoding));
-      if (feed < 0) break;
-      start = end;
-    }
-    return new Refusal(line, kalmoren.cutCharacter());
-  }
-
-  // The file as text, a UTF-8 BOM dropped, as the command line's iconv reads it.
-  function decoded(kalmoren, bytes) {
-    const encoding = kalmoren.guessedEncoding(bytes.subarray(0, guessedFrom));
-    const text = read(new TextDecoder(decoderLabels[encoding], { fatal: true }), encoding, bytes);
-    if (text === null) throw refusalOfBytes(kalmoren, bytes, encoding);
-    return { encoding, text };
-  }
-
-  // The answer's bytes: UTF-8 behind a BOM, so that a Japanese spreadsheet
-  // program opens it as it is, or Shift_JIS.
-  function encoded(kalmoren, text, encoding) {
-    if (encoding === "cp932") {
-      try {
-        return Kalmoren.shiftJis.encode(text);
-      } catch (unwritable) {
-        throw new Refusal(unwritable.line, kalmoren.unwritable(unwritable.character));
-      }
-    }
-    const body = new TextEncoder().encode(text);
-    const bytes = new Uint8Array(body.length && utf8Bom.length + body.length);
-    if (body.length) {
-      bytes.set(utf8Bom);
-      bytes.set(body, utf8Bom.length);
-    }
-    return bytes;
+  // A worker stops in the middle of a book only by being ended.
+  function replaceWorker() {
+    worker.terminate();
+    hire();
   }
 
   // holdings.csv -> holdings.answered.csv, beside the book it answers.
@@ -90,50 +53,86 @@
     return document.querySelector('input[name="outputEncoding"]:checked').value;
   }
 
-  function offer(bytes, name) {
+  function offer(blob, name) {
     if (save.href) URL.revokeObjectURL(save.href);
     save.removeAttribute("href");
-    save.hidden = !bytes;
-    if (!bytes) return;
-    save.href = URL.createObjectURL(new Blob([bytes], { type: "text/csv" }));
+    save.hidden = !blob;
+    if (!blob) return;
+    save.href = URL.createObjectURL(blob);
     save.download = name;
     save.textContent = `結果を保存（${name}）`;
   }
 
-  // `busy` while the book is read and answered; a screen reader waits for it.
+  // `busy` while the book is answered; a screen reader waits for it.
   function tell(text, { refused = false, busy = false } = {}) {
     outcome.textContent = text;
     outcome.classList.toggle("refused", refused);
     outcome.setAttribute("aria-busy", String(busy));
   }
 
-  async function answer(file) {
-    lastFile = file;
-    const number = ++answering;
-    offer(null);
-    tell(`${file.name} を計算しています…`, { busy: true });
-    const kalmoren = await loading;
-    const bytes = new Uint8Array(await file.arrayBuffer());
-    if (number !== answering) return;
-    try {
-      const { encoding, text } = decoded(kalmoren, bytes);
-      const book = kalmoren.answeredBook(text);
-      if (book.reason !== undefined) throw new Refusal(book.line, book.reason);
-      offer(encoded(kalmoren, book.text, chosenEncoding()), answeredName(file.name));
-      tell(
-        `${file.name}（${encodingCaptions[encoding]} として読みました）: ${book.rows}行のうち 計算 ${book.calculated}行、` +
-          `計算せず ${book.rows - book.calculated}行`,
-      );
-    } catch (error) {
-      if (!(error instanceof Refusal)) {
-        tell(`${file.name} を計算できませんでした: ${error.message}`, { refused: true });
-        throw error;
-      }
-      tell(`${file.name} の ${error.line}行目: ${error.message}`, { refused: true });
-    }
+  // The rows answered so far, and about how many the whole book holds, by the
+  // share of the file read: two figures are as exact as that share allows.
+  function showProgress({ rows, bytesRead }) {
+    progressBar.value = book.size ? bytesRead / book.size : 1;
+    if (rows === 0 || bytesRead === 0) return;
+    const about = Number((rows * (book.size / bytesRead)).toPrecision(2));
+    progress.textContent = `${counted.format(rows)}行を計算しました（全部で約${counted.format(about)}行）`;
   }
 
-  document.getElementById("choose").addEventListener("click", () => chooser.click());
+  // The book done with, one way or another: the focus, if it was on 中止,
+  // goes where the trader goes next.
+  function finish() {
+    const stopFocused = document.activeElement === stop;
+    book = null;
+    running.hidden = true;
+    if (stopFocused) (save.hidden ? choose : save).focus();
+  }
+
+  function heard(data) {
+    if (data.ready) document.documentElement.dataset.ready = "true";
+    if (data.ready || !book) return;
+    if (data.progress) return showProgress(data.progress);
+    const { name } = book;
+    if (data.answered) {
+      const { encoding, rows, calculated, answer } = data.answered;
+      offer(answer, answeredName(name));
+      tell(
+        `${name}（${encodingCaptions[encoding]} として読みました）: ${rows}行のうち 計算 ${calculated}行、` +
+          `計算せず ${rows - calculated}行`,
+      );
+    } else if (data.refused) {
+      tell(`${name} の ${data.refused.line}行目: ${data.refused.reason}`, { refused: true });
+    } else if (data.failed !== undefined) {
+      tell(`${name} を計算できませんでした: ${data.failed}`, { refused: true });
+      replaceWorker();
+    }
+    finish();
+  }
+
+  function answer(file) {
+    if (book) replaceWorker();
+    lastFile = file;
+    book = file;
+    offer(null);
+    tell(`${file.name} を計算しています…`, { busy: true });
+    progress.textContent = "";
+    progressBar.removeAttribute("value");
+    running.hidden = false;
+    // Smaller pieces than the command line's, for the tests alone.
+    const pieceBytes = Number(document.documentElement.dataset.pieceBytes) || undefined;
+    worker.postMessage({ file, outputEncoding: chosenEncoding(), pieceBytes });
+  }
+
+  // 中止: the book is dropped at once, with nothing to save.
+  stop.addEventListener("click", () => {
+    if (!book) return;
+    const { name } = book;
+    replaceWorker();
+    tell(`${name} の計算を中止しました。保存するものはありません。`);
+    finish();
+  });
+
+  choose.addEventListener("click", () => chooser.click());
   chooser.addEventListener("change", () => {
     if (chooser.files.length) answer(chooser.files[0]);
     chooser.value = "";
@@ -160,7 +159,5 @@
     if (file) answer(file);
   });
 
-  loading.then(() => {
-    document.documentElement.dataset.ready = "true";
-  });
+  hire();
 })();

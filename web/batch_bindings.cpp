@@ -1,16 +1,18 @@
-// What the spreadsheet page asks of the module: the command line's book code
-// (tools/csv_book), given the text the browser's TextDecoder made of the file.
-// The file's bytes are read and written by the page's script: the module sees
-// UTF-8 only, as the command line's book code does behind iconv.
+// What the spreadsheet page's worker asks of the module: the command line's
+// book code (tools/csv_book), given the file's text a piece at a time as the
+// browser's TextDecoder reads it, its answer handed back a piece at a time
+// for the browser's coders to write. The module sees UTF-8 only, as the
+// command line's book code does behind iconv.
 #include "tools/csv_book.h"
 #include "tools/csv_table.h"
 #include "tools/text_encoding.h"
+#include "web/script_pieces.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
-#include <sstream>
 #include <string>
+#include <utility>
 
 namespace kalmoren {
 
@@ -26,20 +28,22 @@ val refusal(std::size_t line, const std::string& reason)
     return answer;
 }
 
-// {rows, calculated, text} for a book, {line, reason} for a file that is no
-// table. `text` is what the command line writes before it encodes: UTF-8,
-// rows ended by CRLF, no BOM.
-val answeredBook(const std::string& text)
+// {rows, calculated} once the whole answer has gone to `answer`, {line,
+// reason} for a file that is no table. `text` and `answer` are the worker's
+// ends of TextFromScript and TextToScript; `pieceSize` is how much of the
+// answer goes out at a time.
+val answeredInPieces(val text, val answer, std::size_t pieceSize)
 {
-    std::stringbuf in(text, std::ios::in);
-    std::stringbuf out(std::ios::out);
+    TextFromScript in(std::move(text));
+    TextToScript out(std::move(answer), pieceSize);
     try {
-        const BookSummary summary = answerBook(in, out);
-        val answer = val::object();
-        answer.set("rows", summary.rows);
-        answer.set("calculated", summary.calculated);
-        answer.set("text", out.str());
-        return answer;
+        const BookSummary summary =
+            answerBook(in, out, {}, [&in](std::size_t rows) { in.rowsDone(rows); });
+        out.pubsync();
+        val answered = val::object();
+        answered.set("rows", summary.rows);
+        answered.set("calculated", summary.calculated);
+        return answered;
     } catch (const CsvError& e) {
         return refusal(e.line(), e.what());
     }
@@ -66,7 +70,7 @@ EMSCRIPTEN_BINDINGS(kalmoren_batch)
 {
     using namespace emscripten;
     using namespace kalmoren;
-    function("answeredBook", &answeredBook);
+    function("answerBook", &answeredInPieces);
     function("guessedEncoding", &guessedEncoding);
     function("unreadableBytes", &unreadableBytes);
     function("cutCharacter", &cutCharacterReason);

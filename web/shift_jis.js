@@ -4,8 +4,8 @@
 // turned around, as the Encoding Standard defines its Shift_JIS encoder: a
 // character with two codes gets the first, except that the NEC-selected rows
 // (lead bytes ED and EE) never win over IBM's rows that repeat them. No code
-// table is written down here.
-window.Kalmoren = window.Kalmoren || {};
+// table is written down here. It runs in the spreadsheet page's worker.
+self.Kalmoren = self.Kalmoren || {};
 
 Kalmoren.shiftJis = (() => {
   let codes = null; // UTF-16 unit -> its bytes (one byte, or lead * 256 + trail); 0 for none
@@ -50,14 +50,13 @@ Kalmoren.shiftJis = (() => {
   // standard takes byte 80 for U+0080, where CP932 has no character.
   const readAsWindows = (text) => !text.includes("\u0080");
 
-  // The bytes of `text` (ASCII as it is), or throws {line, character} for the
-  // first character Shift_JIS has no code for, on the line of the output
-  // (counted from 1) it stands on.
-  function encode(text) {
+  // The bytes of `text` (ASCII as it is) and the line it ends on, or throws
+  // {line, character} for the first character Shift_JIS has no code for, on
+  // the line of the output (counted from `line`) it stands on.
+  function written(text, line) {
     codes = codes || madeCodes();
     const bytes = new Uint8Array(text.length * 2);
     let length = 0;
-    let line = 1;
     for (let i = 0; i < text.length; i += 1) {
       const unit = text.charCodeAt(i);
       if (unit < 0x80) {
@@ -70,8 +69,19 @@ Kalmoren.shiftJis = (() => {
       if (code > 0xff) bytes[length++] = code >> 8;
       bytes[length++] = code & 0xff;
     }
-    return bytes.slice(0, length);
+    return { bytes: bytes.slice(0, length), line };
   }
 
-  return { readAsWindows, encode };
+  // Writes a text that comes in pieces, each cut between whole characters:
+  // the lines of a refusal are counted from the first piece on.
+  function encoder() {
+    let line = 1;
+    return (piece) => {
+      const done = written(piece, line);
+      line = done.line;
+      return done.bytes;
+    };
+  }
+
+  return { readAsWindows, encoder };
 })();

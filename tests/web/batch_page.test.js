@@ -12,6 +12,10 @@ const {
   nativeRunner,
   suiteBrowser,
   openPage,
+  serveSite,
+  revisit,
+  keptByWorker,
+  waitFor,
   siteFile,
   dropFile,
   keepBlobs,
@@ -33,6 +37,17 @@ async function openBatchPage(browser) {
   await keepBlobs(opened.page);
   return opened;
 }
+
+// The pieces the page's worker reads and writes the book in: the command
+// line's (64 KiB) unless a test asks for a few bytes, so that characters,
+// line breaks and faults fall across them.
+function readInPieces(page, size) {
+  return page.evaluate((size) => {
+    if (size) document.documentElement.dataset.pieceBytes = String(size);
+    else delete document.documentElement.dataset.pieceBytes;
+  }, size);
+}
+const pieceSizes = [undefined, 5];
 
 async function dropped(page, name, bytes, encoding = "utf-8") {
   await page.click(`input[name="outputEncoding"][value="${encoding}"]`);
@@ -60,19 +75,22 @@ describe("spreadsheet page", () => {
     { name: "windows_rows.csv", bytes: windowsRows, rows: 2, calculated: 1, read: "Shift_JIS" },
   ];
 
-  it("saves each book as the command line answers it, in UTF-8 and in Shift_JIS", async () => {
+  it("saves each book as the command line answers it, in UTF-8 and in Shift_JIS, in any pieces", async () => {
     const { page, errors, violations, close } = await openBatchPage(suite.browser);
-    for (const { name, bytes = fixture(name), rows, calculated, read } of books) {
-      const answered = name.replace(/\.(\w+)$/, ".answered.$1");
-      for (const encoding of ["utf-8", "cp932"]) {
-        const { told, saved } = await dropped(page, name, bytes, encoding);
-        assert.equal(told, `${name}（${read} として読みました）: ${rows}行のうち 計算 ${calculated}行、計算せず ${rows - calculated}行`);
-        assert.equal(saved.name, answered);
-        const native = commandLine(bytes, ["--output-encoding", encoding]);
-        assert.equal(native.status, 0, native.error);
-        assert.ok(saved.bytes.equals(native.output), `${name} in ${encoding}: differs from the command line's`);
-        if (encoding === "utf-8" && fs.existsSync(path.join(fixtures, answered)))
-          assert.ok(saved.bytes.equals(fixture(answered)), `${name}: differs from ${answered}`);
+    for (const pieces of pieceSizes) {
+      await readInPieces(page, pieces);
+      for (const { name, bytes = fixture(name), rows, calculated, read } of books) {
+        const answered = name.replace(/\.(\w+)$/, ".answered.$1");
+        for (const encoding of ["utf-8", "cp932"]) {
+          const { told, saved } = await dropped(page, name, bytes, encoding);
+          assert.equal(told, `${name}（${read} として読みました）: ${rows}行のうち 計算 ${calculated}行、計算せず ${rows - calculated}行`);
+          assert.equal(saved.name, answered);
+          const native = commandLine(bytes, ["--output-encoding", encoding]);
+          assert.equal(native.status, 0, native.error);
+          assert.ok(saved.bytes.equals(native.output), `${name} in ${encoding}, pieces of ${pieces}: differs from the command line's`);
+          if (encoding === "utf-8" && fs.existsSync(path.join(fixtures, answered)))
+            assert.ok(saved.bytes.equals(fixture(answered)), `${name}: differs from ${answered}`);
+        }
       }
     }
     assert.deepEqual(errors, []);
@@ -98,18 +116,24 @@ describe("spreadsheet page", () => {
       // Byte 80 on the second line: the Encoding Standard reads it, Windows' CP932 does not.
       { name: "byte80.csv", bytes: Buffer.concat([holdings.subarray(0, holdings.indexOf(0x0a) + 1), Buffer.from("x\x80,1\r\n", "latin1")]) },
       { name: "empty.csv", bytes: Buffer.alloc(0) },
+      // Bytes no UTF-8 has, 3,000 lines and some 150 KB in: in the command
+      // line's third read.
+      { name: "late.csv", bytes: Buffer.concat([periods, ...new Array(1500).fill(periods.subarray(secondLine)), Buffer.from("\xff\n", "latin1")]) },
     ];
     const { page, errors, close } = await openBatchPage(suite.browser);
-    for (const { name, bytes, encoding = "utf-8" } of refused) {
-      const native = commandLine(bytes, ["--output-encoding", encoding]);
-      assert.equal(native.status, 1, `${name}: the command line refuses it`);
-      const [, line, reason] = native.error.trim().match(/^kalmoren-calc: -:(\d+): (.*)$/);
+    for (const pieces of pieceSizes) {
+      await readInPieces(page, pieces);
+      for (const { name, bytes, encoding = "utf-8" } of refused) {
+        const native = commandLine(bytes, ["--output-encoding", encoding]);
+        assert.equal(native.status, 1, `${name}: the command line refuses it`);
+        const [, line, reason] = native.error.trim().match(/^kalmoren-calc: -:(\d+): (.*)$/);
 
-      // After a good book, so that its save link must go.
-      await dropped(page, "periods_utf8.csv", periods, encoding);
-      const { told, saved } = await dropped(page, name, bytes, encoding);
-      assert.equal(told, `${name} の ${line}行目: ${reason}`);
-      assert.equal(saved, null, `${name}: nothing to save`);
+        // After a good book, so that its save link must go.
+        await dropped(page, "periods_utf8.csv", periods, encoding);
+        const { told, saved } = await dropped(page, name, bytes, encoding);
+        assert.equal(told, `${name} の ${line}行目: ${reason}`, `pieces of ${pieces}`);
+        assert.equal(saved, null, `${name}: nothing to save`);
+      }
     }
     assert.deepEqual(errors, []);
     await close();
@@ -129,15 +153,30 @@ describe("spreadsheet page", () => {
       systemLines.push(system.subarray(start, end).toString("hex"));
       start = end + 1;
     }
+    // The encoder where the page's worker has it: a worker made from the
+    // same text, given a message handler of the test's own after its own.
     const { page, close } = await openBatchPage(suite.browser);
-    const pageLines = await page.evaluate((codes) =>
-      codes.map((code) => {
-        try {
-          return Array.from(Kalmoren.shiftJis.encode(String.fromCharCode(code)), (byte) => byte.toString(16).padStart(2, "0")).join("");
-        } catch {
-          return "";
-        }
-      }), codes);
+    const pageLines = await page.evaluate((codes) => {
+      const encodeEach = (codes) =>
+        codes.map((code) => {
+          try {
+            const bytes = Kalmoren.shiftJis.encoder()(String.fromCharCode(code));
+            return Array.from(bytes, (byte) => byte.toString(16).padStart(2, "0")).join("");
+          } catch {
+            return "";
+          }
+        });
+      const source = `${Kalmoren.batchWorkerSource}\nself.onmessage = ({ data }) => postMessage((${encodeEach})(data));`;
+      const worker = new Worker(URL.createObjectURL(new Blob([source], { type: "text/javascript" })));
+      return new Promise((resolve) => {
+        worker.onmessage = ({ data }) => {
+          if (data.ready) return;
+          worker.terminate();
+          resolve(data);
+        };
+        worker.postMessage(codes);
+      });
+    }, codes);
     await close();
     assert.equal(systemLines.length, codes.length);
     const differing = codes.filter((code, i) => pageLines[i] !== systemLines[i]).map((code) => String.fromCharCode(code));
@@ -177,7 +216,67 @@ describe("spreadsheet page", () => {
     await close();
   });
 
-  it("says that the file stays on the computer, and its policy allows no connection", async () => {
+  it("shows the rows done to a screen reader politely, and 中止 stops at once with nothing to save", async () => {
+    const { page, errors, close } = await openBatchPage(suite.browser);
+    const holdings = fixture("holdings_cp932.csv");
+    const header = holdings.subarray(0, holdings.indexOf(0x0a) + 1);
+    const row = holdings.subarray(header.length, holdings.indexOf(0x0a, header.length) + 1);
+    const rows = 150000;
+    // Read 8 bytes at a time, the book takes seconds: long enough to watch.
+    await readInPieces(page, 8);
+    await page.evaluate(() => {
+      window.kalmorenTestReports = [];
+      new MutationObserver(() =>
+        window.kalmorenTestReports.push({ at: performance.now(), text: document.getElementById("progress").textContent }),
+      ).observe(document.getElementById("progress"), { childList: true, characterData: true, subtree: true });
+    });
+    await dropFile(page, "#dropZone", "long.csv", [{ bytes: header }, { bytes: row, times: rows }]);
+    await waitFor(page, () => window.kalmorenTestReports.filter(({ text }) => text).length >= 3, undefined, {
+      what: "three reports of the rows done",
+    });
+    const heard = await page.evaluate(() => {
+      const progress = document.getElementById("progress");
+      return {
+        live: progress.getAttribute("aria-live"),
+        withinBusy: progress.closest('[aria-busy="true"]') !== null,
+        reports: window.kalmorenTestReports.filter(({ text }) => text),
+      };
+    });
+    assert.equal(heard.live, "polite");
+    assert.equal(heard.withinBusy, false, "a busy region would hold the reports back");
+    heard.reports.forEach(({ at, text }, i) => {
+      const [, done, about] = text.match(/^([\d,]+)行を計算しました（全部で約([\d,]+)行）$/);
+      const count = (figure) => Number(figure.replace(/,/g, ""));
+      assert.ok(count(done) > 0 && count(done) < rows, text);
+      assert.ok(Math.abs(count(about) - rows) <= rows / 10, `${text}: about ${rows} rows`);
+      if (i > 0) assert.ok(at - heard.reports[i - 1].at >= 450, `reports ${Math.round(at - heard.reports[i - 1].at)} ms apart`);
+    });
+
+    await page.click("#stop");
+    const stopped = () =>
+      page.evaluate(() => ({
+        told: document.getElementById("outcome").textContent,
+        running: !document.getElementById("running").hidden,
+        focus: document.activeElement.id,
+      }));
+    const atStop = await stopped();
+    assert.equal(atStop.told, "long.csv の計算を中止しました。保存するものはありません。");
+    assert.equal(atStop.running, false);
+    // Time for an answer still on its way to show, if the worker went on.
+    await new Promise((resolve) => setTimeout(resolve, 500));
+    assert.deepEqual(await stopped(), atStop);
+    assert.equal(await savedBy(page, "#save"), null, "nothing to save");
+
+    // Ready for the next book at once.
+    await readInPieces(page, undefined);
+    const { told, saved } = await dropped(page, "holdings_cp932.csv", holdings);
+    assert.match(told, /^holdings_cp932\.csv（Shift_JIS として読みました）/);
+    assert.ok(saved.bytes.equals(commandLine(holdings).output));
+    assert.deepEqual(errors, []);
+    await close();
+  });
+
+  it("says that the file stays on the computer, and its policy allows no connection, its worker's neither", async () => {
     const { page, close } = await openBatchPage(suite.browser);
     const { said, policy } = await page.evaluate(() => ({
       said: document.getElementById("private").textContent,
@@ -188,10 +287,39 @@ describe("spreadsheet page", () => {
     // a data: address.
     assert.match(policy, /(^|;)\s*default-src 'none'\s*(;|$)/);
     assert.doesNotMatch(policy, /connect-src/);
-    const fetched = await page.evaluate(() =>
-      Promise.all(["data:text/plain,x", "http://127.0.0.1:9/"].map((address) =>
-        fetch(address).then(() => `${address} fetched`, () => `${address} refused`))));
-    assert.deepEqual(fetched, ["data:text/plain,x refused", "http://127.0.0.1:9/ refused"]);
+    const addresses = ["data:text/plain,x", "http://127.0.0.1:9/"];
+    const fetched = await page.evaluate((addresses) => {
+      const attempts = (addresses) =>
+        Promise.all(addresses.map((address) => fetch(address).then(() => `${address} fetched`, () => `${address} refused`)));
+      // A worker made as the page makes its own, from a blob: address, keeps
+      // the page's policy.
+      const source = `self.onmessage = ({ data }) => (${attempts})(data).then(postMessage);`;
+      const worker = new Worker(URL.createObjectURL(new Blob([source], { type: "text/javascript" })));
+      const inWorker = new Promise((resolve) => (worker.onmessage = ({ data }) => resolve(data)));
+      worker.postMessage(addresses);
+      return Promise.all([attempts(addresses), inWorker]);
+    }, addresses);
+    const refused = addresses.map((address) => `${address} refused`);
+    assert.deepEqual(fetched, [refused, refused]);
     await close();
+  });
+
+  it("answers a book from a server, and with the server gone once the site is kept", async () => {
+    const server = await serveSite();
+    try {
+      const opened = await openPage(suite.browser, { url: server.url });
+      await keptByWorker(opened.page);
+      await server.stop();
+      await revisit(opened.page, `${server.url}batch.html`);
+      await keepBlobs(opened.page);
+      const bytes = fixture("holdings_cp932.csv");
+      const { told, saved } = await dropped(opened.page, "holdings_cp932.csv", bytes, "cp932");
+      assert.match(told, /^holdings_cp932\.csv（Shift_JIS として読みました）/);
+      assert.ok(saved.bytes.equals(commandLine(bytes, ["--output-encoding", "cp932"]).output));
+      assert.deepEqual(opened.errors, []);
+      await opened.close();
+    } finally {
+      await server.stop();
+    }
   });
 });

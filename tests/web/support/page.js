@@ -339,18 +339,26 @@ const toBase64 = (bytes) => Buffer.from(bytes).toString("base64");
 const fromBase64 = (text) => Buffer.from(text, "base64");
 
 // Drops a file on an element, as a drag from the file manager ends: the page
-// gets a File of these bytes under this name.
+// gets a File of these bytes under this name. `bytes` may also be a list of
+// {bytes, times}, each put into the file that many times over, so that a
+// long book is made in the page rather than carried to it.
 async function dropFile(page, selector, name, bytes) {
+  const parts = (Array.isArray(bytes) ? bytes : [{ bytes }]).map(({ bytes, times = 1 }) => [toBase64(bytes), times]);
   await page.evaluate(
-    ({ selector, name, base64 }) => {
-      const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+    ({ selector, name, parts }) => {
+      const pieces = parts.map(([base64, times]) => [Uint8Array.from(atob(base64), (c) => c.charCodeAt(0)), times]);
+      const bytes = new Uint8Array(pieces.reduce((length, [piece, times]) => length + piece.length * times, 0));
+      let at = 0;
+      for (const [piece, times] of pieces) {
+        for (let time = 0; time < times; time += 1, at += piece.length) bytes.set(piece, at);
+      }
       const transfer = new DataTransfer();
       transfer.items.add(new File([bytes], name));
       const target = document.querySelector(selector);
       for (const type of ["dragenter", "dragover", "drop"])
         target.dispatchEvent(new DragEvent(type, { bubbles: true, cancelable: true, dataTransfer: transfer }));
     },
-    { selector, name, base64: toBase64(bytes) },
+    { selector, name, parts },
   );
 }
 
