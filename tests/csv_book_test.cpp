@@ -1,4 +1,5 @@
 #include "tools/batch_runner.h"
+#include "tools/cell_text.h"
 #include "tools/csv_book.h"
 #include "tools/csv_table.h"
 
@@ -12,12 +13,49 @@ using namespace kalmoren;
 
 namespace {
 
-std::string answered(const std::string& book, std::string_view calculation = {})
+std::string answered(const std::string& book, const BookSettings& settings = {})
 {
     std::stringbuf in(book);
     std::stringbuf out;
-    answerBook(in, out, calculation);
+    answerBook(in, out, settings);
     return out.str();
+}
+
+TEST(NamesInput, TheCaptionAloneWithItsUnitOrWithANote)
+{
+    const struct {
+        const char* cell;
+        const char* caption;
+        const char* unit;
+        bool names;
+    } cases[] = {
+        {"税率", "税率", "％", true},
+        {" 税率\u3000", "税率", "％", true},
+        {"税率（％）", "税率", "％", true},
+        {"税率(%)", "税率", "％", true},
+        {"税率 %", "税率", "％", true},
+        {"税率\u3000％", "税率", "％", true},
+        {"税率％", "税率", "％", true},
+        {"税率［％］", "税率", "％", true},
+        {"税率 (％）", "税率", "％", true},
+        {"税率（旧）", "税率", "％", true},
+        {"購入価格（円）", "購入価格", "円", true},
+        {"残存期間（年）", "残存期間", "年", true},
+        {"日数 日", "日数", "日", true},
+        {"計算開始日（和暦）", "計算開始日", "", true},
+        {"税率（円）", "税率", "％", false},
+        {"残存期間（日）", "残存期間", "年", false},
+        {"残存期間 月", "残存期間", "年", false},
+        {"計算開始日（日）", "計算開始日", "", false},
+        {"旧税率", "税率", "％", false},
+        {"税率2", "税率", "％", false},
+        {"税率（％", "税率", "％", false},
+        {"税率【％】", "税率", "％", false},
+        {"購入価格メモ", "購入価格", "円", false},
+        {"税", "税率", "％", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(namesInput(c.cell, c.caption, c.unit), c.names) << c.cell;
 }
 
 TEST(ReadDateCell, EraFormAndCalendarDatesAsTheListsEntries)
@@ -122,6 +160,21 @@ TEST(AnswerBook, EachRowAsThePageAnswersItCellsCarriedAsTheyCame)
          "9850,10000,180,,9850.0,3.088,OK\r\n"
          "9850,10000,180,a,b,,,見出しより列の多い行です\r\n"
          ",,,,,,空の行です\r\n"},
+        {"a quote inside a caption or an unquoted cell is a character",
+         "a\"b,クーポン,購入価格,売却価格,残存期間\r\n\"A\",2.0,98.5,100,5\r\nB\"x,2.0,98.5,100,"
+         "5\r\n",
+         "a\"b,クーポン,購入価格,売却価格,残存期間,直利,利回り,結果\r\n"
+         "\"A\",2.0,98.5,100,5,2.030,2.335,OK\r\n"
+         "B\"x,2.0,98.5,100,5,2.030,2.335,OK\r\n"},
+        {"CR rows, as an older Mac saves them, a CR inside quotes kept",
+         "購入価格,売却価格,日数\r9850,10000,180\r\"x\ry\",10000,180\r",
+         "購入価格,売却価格,日数,税引後,利回り,結果\r\n"
+         "9850,10000,180,9850.0,3.088,OK\r\n"
+         "\"x\ry\",10000,180,,,読めない値: 購入価格\r\n"},
+        {"captions with their units, taken as the captions alone",
+         "クーポン,購入価格（円）,売却価格 円,残存期間(年),税率（％）\n2.0,98.5,100,5,20\n",
+         "クーポン,購入価格（円）,売却価格 円,残存期間(年),税率（％）,直利,利回り,結果\r\n"
+         "2.0,98.5,100,5,20,1.624,1.928,OK\r\n"},
         {"a header alone", "購入価格,売却価格,日数",
          "購入価格,売却価格,日数,税引後,利回り,結果\r\n"},
     };
@@ -144,6 +197,11 @@ TEST(AnswerBook, StopsAtAFileThatIsNoBookWithItsLine)
         {"both period pages' columns", "購入価格,売却価格,日数,残存期間\r\n", 1},
         {"cut inside a quoted cell", "購入価格,売却価格,日数\r\n1,2,3\r\n\"4,5", 3},
         {"cut inside a row", "購入価格,売却価格,日数\r\n1,2,3\r\n4,5", 3},
+        {"cut inside a row of CR lines", "購入価格,売却価格,日数\r1,2,3\r4,5", 3},
+        {"a caption twice, once with its unit", "購入価格,売却価格,日数,税率,税率（％）\r\n", 1},
+        {"an input's caption inside another", "クーポン,購入価格,売却価格,残存期間,旧税率\r\n", 1},
+        {"an input's caption with another unit", "クーポン,購入価格,売却価格,残存期間（日）\r\n",
+         1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -159,11 +217,35 @@ TEST(AnswerBook, StopsAtAFileThatIsNoBookWithItsLine)
 TEST(AnswerBook, ACalculationNamedOnTheCommandLine)
 {
     const std::string book = "購入価格,売却価格,日数,残存期間\r\n9850,10000,180,2\r\n";
-    EXPECT_EQ(answered(book, "simpleDiscountYield"),
+    EXPECT_EQ(answered(book, {"simpleDiscountYield", {}}),
               "購入価格,売却価格,日数,残存期間,税引後,利回り,結果\r\n"
               "9850,10000,180,2,9850.0,3.088,OK\r\n");
-    EXPECT_THROW(answered(book, "couponYields"), CsvError); // no クーポン column
-    EXPECT_THROW(answered(book, "toMoney"), std::invalid_argument);
+    EXPECT_THROW(answered(book, {"couponYields", {}}), CsvError); // no クーポン column
+    EXPECT_THROW(answered(book, {"toMoney", {}}), std::invalid_argument);
+}
+
+// A column that holds an input's caption is answered with only when the
+// trader says it is meant to be carried.
+TEST(AnswerBook, ExtraColumnsCarriedOnlyWhenNamed)
+{
+    const std::string book = "クーポン,購入価格,売却価格,残存期間,旧税率\r\n2.0,98.5,100,5,20\r\n";
+    try {
+        answered(book);
+        ADD_FAILURE() << "answered without complaint";
+    } catch (const CsvError& e) {
+        EXPECT_EQ(e.line(), 1u);
+        EXPECT_NE(std::string(e.what()).find("「旧税率」は「税率」の列として読めません"),
+                  std::string::npos)
+            << e.what();
+    }
+    EXPECT_EQ(answered(book, {{}, {"旧税率"}}),
+              "クーポン,購入価格,売却価格,残存期間,旧税率,直利,利回り,結果\r\n"
+              "2.0,98.5,100,5,20,2.030,2.335,OK\r\n");
+    // Named as extra, a column is carried even when it would be the input.
+    EXPECT_EQ(answered("クーポン,購入価格,売却価格,残存期間,税率（％）\r\n2.0,98.5,100,5,20\r\n",
+                       {{}, {"税率（％）"}}),
+              "クーポン,購入価格,売却価格,残存期間,税率（％）,直利,利回り,結果\r\n"
+              "2.0,98.5,100,5,20,2.030,2.335,OK\r\n");
 }
 
 // A larger book agrees row by row with the batch runner's answers to the

@@ -7,6 +7,7 @@
 #include "forms/pages.h"
 #include "numeric/number_text.h"
 #include "page_rules/field_input.h"
+#include "tools/cell_text.h"
 #include "tools/csv_table.h"
 
 #include <algorithm>
@@ -19,31 +20,6 @@
 namespace kalmoren {
 
 namespace {
-
-constexpr std::string_view ideographicSpace = "\u3000";
-
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
-// Blanks, the full-width one included, tabs and line breaks around a cell's
-// text, as a paste drops them.
-std::string_view trimmed(std::string_view text)
-{
-    for (;;) {
-        if (!text.empty() && isBlank(text.front()))
-            text.remove_prefix(1);
-        else if (text.starts_with(ideographicSpace))
-            text.remove_prefix(ideographicSpace.size());
-        else if (!text.empty() && isBlank(text.back()))
-            text.remove_suffix(1);
-        else if (text.ends_with(ideographicSpace))
-            text.remove_suffix(ideographicSpace.size());
-        else
-            return text;
-    }
-}
 
 // The digits at the front of `text`, taken off it, as a number without
 // leading zeros ("08" -> "8"); empty when there are none or too many.
@@ -121,6 +97,7 @@ std::optional<std::chrono::year_month_day> calendarDate(std::string_view text)
 // field or date, and how many characters the field takes.
 struct InputColumn {
     std::string caption;
+    std::string unit{};   // "％", "円", ...; none for a date
     std::size_t room = 0; // 0 for a date
     bool mayBeEmpty = false;
 };
@@ -176,7 +153,8 @@ std::vector<InputColumn> fieldColumns(const forms::Page& page,
     std::vector<InputColumn> columns;
     for (const auto role : roles) {
         const auto& field = withRole(page, forms::Kind::field, role);
-        columns.push_back({field.words.caption, std::size_t(field.maxLength), role == "taxRate"});
+        columns.push_back({field.words.caption, field.words.unit, std::size_t(field.maxLength),
+                           role == "taxRate"});
     }
     return columns;
 }
@@ -331,12 +309,21 @@ std::vector<std::size_t> positions(const Calculation& calculation,
 {
     std::vector<std::size_t> at;
     for (const auto& input : calculation.inputs) {
-        const auto found = std::find(header.begin(), header.end(), input.caption);
-        if (found != header.end() &&
-            std::find(found + 1, header.end(), input.caption) != header.end())
-            throw CsvError(1, "見出しに「" + input.caption + "」が二つあります");
-        at.push_back(found == header.end() ? std::string::npos
-                                           : std::size_t(found - header.begin()));
+        const auto names = [&](const std::string& cell) {
+            return namesInput(cell, input.caption, input.unit);
+        };
+        const auto found = std::find_if(header.begin(), header.end(), names);
+        if (found == header.end()) {
+            at.push_back(std::string::npos);
+            continue;
+        }
+        const auto again = std::find_if(found + 1, header.end(), names);
+        if (again != header.end())
+            throw CsvError(1, *found == *again
+                                  ? "見出しに「" + *found + "」が二つあります"
+                                  : "見出しに「" + input.caption + "」の列が二つあります（「" +
+                                        *found + "」と「" + *again + "」）");
+        at.push_back(std::size_t(found - header.begin()));
     }
     return at;
 }
@@ -355,6 +342,24 @@ std::size_t neededColumns(const Calculation& calculation)
                                      [](const InputColumn& c) { return !c.mayBeEmpty; }));
 }
 
+// A column that holds an input's caption but is not taken for it ("旧税率",
+// "税率2", "残存期間（日）"): the trader may have meant it as that input, and
+// the rows would be answered without it.
+void refuseNearMisses(const Calculation& calculation, const std::vector<std::size_t>& at,
+                      const std::vector<std::string>& header)
+{
+    for (std::size_t column = 0; column < header.size(); ++column) {
+        if (std::find(at.begin(), at.end(), column) != at.end())
+            continue;
+        for (const auto& input : calculation.inputs)
+            if (header[column].find(input.caption) != std::string::npos)
+                throw CsvError(1, "見出しの「" + header[column] + "」は「" + input.caption +
+                                      "」の列として読めません。計算に使わない列なら "
+                                      "--extra-column " +
+                                      header[column] + " と指定してください");
+    }
+}
+
 // The calculation the header names: of those whose needed columns are all
 // there, the one that needs the most (the coupon page needs all the compound
 // page does, and クーポン too).
@@ -367,6 +372,7 @@ const Calculation& chosen(const std::vector<std::string>& header, std::string_vi
         if (named == all.end())
             throw std::invalid_argument("no calculation named " + std::string(name));
         const auto at = positions(*named, header);
+        refuseNearMisses(*named, at, header);
         for (std::size_t i = 0; i < at.size(); ++i)
             if (at[i] == std::string::npos && !named->inputs[i].mayBeEmpty)
                 throw CsvError(1, "見出しに「" + named->inputs[i].caption + "」の列がありません");
@@ -379,13 +385,33 @@ const Calculation& chosen(const std::vector<std::string>& header, std::string_vi
     std::sort(fitting.begin(), fitting.end(), [](const Calculation* a, const Calculation* b) {
         return neededColumns(*a) > neededColumns(*b);
     });
-    if (fitting.empty())
+    if (fitting.empty()) {
+        // A caption that is nearly an input's is the likelier reason.
+        for (const auto& calculation : all)
+            refuseNearMisses(calculation, positions(calculation, header), header);
         throw CsvError(1, "見出しから計算が決まりません（利付債なら クーポン、購入価格、売却価格、"
                           "残存期間、税率 の列が要ります）");
+    }
     if (fitting.size() > 1 && neededColumns(*fitting[0]) == neededColumns(*fitting[1]))
         throw CsvError(1, "見出しが二つの計算に当てはまります（" + std::string(fitting[0]->name) +
                               "、" + std::string(fitting[1]->name) + "）。--calc で選んでください");
+    refuseNearMisses(*fitting[0], positions(*fitting[0], header), header);
     return *fitting[0];
+}
+
+// The header's captions, blanks around dropped; those the trader named as
+// extra columns left empty, so that none of them is taken or refused.
+std::vector<std::string> captionsOf(const CsvRow& header,
+                                    const std::vector<std::string>& extraColumns)
+{
+    std::vector<std::string> captions;
+    for (const auto& cell : header.cells) {
+        const std::string_view caption = trimmed(cell);
+        const bool extra =
+            std::find(extraColumns.begin(), extraColumns.end(), caption) != extraColumns.end();
+        captions.emplace_back(extra ? std::string_view() : caption);
+    }
+    return captions;
 }
 
 struct ReadRow {
@@ -482,21 +508,19 @@ DateCell readDateCell(std::string_view cell)
     return {};
 }
 
-BookSummary answerBook(std::streambuf& in, std::streambuf& out, std::string_view calculationName,
+BookSummary answerBook(std::streambuf& in, std::streambuf& out, const BookSettings& settings,
                        const std::function<void(std::size_t)>& onRow)
 {
-    const std::string firstRow = takeFirstRow(in);
+    std::string firstRow = takeFirstRow(in);
     if (firstRow.empty())
         throw CsvError(1, "ファイルが空です");
     const char separator = guessSeparator(firstRow);
-    std::stringbuf headerBytes(firstRow);
+    ReplayBuffer book(std::move(firstRow), in);
+    CsvReader reader(book, separator);
     CsvRow header;
-    CsvReader headerReader(headerBytes, separator);
-    headerReader.next(header);
-    std::vector<std::string> captions;
-    for (const auto& cell : header.cells)
-        captions.emplace_back(trimmed(cell));
-    const Calculation& calculation = chosen(captions, calculationName);
+    reader.next(header);
+    const auto captions = captionsOf(header, settings.extraColumns);
+    const Calculation& calculation = chosen(captions, settings.calculation);
     const auto at = positions(calculation, captions);
 
     std::string line = header.raw;
@@ -506,8 +530,6 @@ BookSummary answerBook(std::streambuf& in, std::streambuf& out, std::string_view
     write(out, line);
 
     const std::size_t width = header.cells.size();
-    CsvReader reader(in, separator,
-                     1 + std::size_t(std::count(firstRow.begin(), firstRow.end(), '\n')));
     BookSummary summary;
     CsvRow row;
     ReadRow read;

@@ -20,26 +20,32 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* usage =
-    "usage: kalmoren-calc --csv [IN] [-o OUT] [--encoding utf-8|cp932]\n"
-    "                     [--output-encoding utf-8|cp932] [--calc NAME] [--replace-input]";
+    "usage: kalmoren-calc                  answers JSON Lines requests, one a line, on stdin\n"
+    "       kalmoren-calc --csv [IN] [-o OUT] [--encoding ENC] [--output-encoding ENC]\n"
+    "                     [--calc NAME] [--extra-column CAPTION]... [--replace-input]\n"
+    "                                      answers every row of a spreadsheet's book\n"
+    "  IN                      the book (comma- or tab-separated); none or -: stdin\n"
+    "  -o OUT                  the answered book; none: stdout\n"
+    "  --encoding ENC          IN's: utf-8, cp932, utf-16le or utf-16be (guessed if none)\n"
+    "  --output-encoding ENC   OUT's: utf-8 (with a BOM, the default) or cp932\n"
+    "  --calc NAME             couponYields, simpleDiscountYield, compoundDiscountYield or\n"
+    "                          remainingPeriod (if none, the header's captions tell)\n"
+    "  --extra-column CAPTION  carry that column as it is, though its caption holds an\n"
+    "                          input's (旧税率); may be given again\n"
+    "  --replace-input         let OUT be IN\n"
+    "  -h, --help              show this\n"
+    "exit status: 0 answered (also when some rows were not calculated), 1 a file refused\n"
+    "or not written (one line says why), 2 a wrong command line\n";
 
 struct Options {
     std::string in;  // empty: standard input
     std::string out; // empty: standard output
     std::optional<Encoding> encoding;
     Encoding outputEncoding = Encoding::utf8;
-    std::string calculation;
+    BookSettings book;
     bool replaceInput = false;
+    bool help = false;
 };
-
-std::optional<Encoding> encodingNamed(const std::string& name)
-{
-    if (name == "utf-8" || name == "utf8")
-        return Encoding::utf8;
-    if (name == "cp932" || name == "shift_jis" || name == "sjis")
-        return Encoding::cp932;
-    return std::nullopt;
-}
 
 // Throws std::invalid_argument for a command line it cannot follow.
 Options parsed(const std::vector<std::string>& args)
@@ -53,22 +59,32 @@ Options parsed(const std::vector<std::string>& args)
                 throw std::invalid_argument(arg + " needs a value");
             return args[++i];
         };
-        const auto encoding = [&]() {
-            const auto named = encodingNamed(value());
-            if (!named)
-                throw std::invalid_argument(arg + " takes utf-8 or cp932");
+        // The answer is written in one of the two a Japanese spreadsheet
+        // program opens by a double-click; a book may come in any of four.
+        const auto encoding = [&](bool output) {
+            const auto named = encodingLabelled(value());
+            if (!named || (output && *named != Encoding::utf8 && *named != Encoding::cp932))
+                throw std::invalid_argument(arg + (output ? " takes utf-8 or cp932"
+                                                          : " takes utf-8, cp932, utf-16le or "
+                                                            "utf-16be"));
             return *named;
         };
+        if (arg == "-h" || arg == "--help") {
+            options.help = true;
+            return options;
+        }
         if (arg == "--csv")
             csv = true;
         else if (arg == "-o")
             options.out = value();
         else if (arg == "--encoding")
-            options.encoding = encoding();
+            options.encoding = encoding(false);
         else if (arg == "--output-encoding")
-            options.outputEncoding = encoding();
+            options.outputEncoding = encoding(true);
         else if (arg == "--calc")
-            options.calculation = value();
+            options.book.calculation = value();
+        else if (arg == "--extra-column")
+            options.book.extraColumns.push_back(value());
         else if (arg == "--replace-input")
             options.replaceInput = true;
         else if (arg.starts_with("-") && arg != "-")
@@ -179,10 +195,10 @@ BookSummary answered(std::streambuf& in, std::optional<std::uintmax_t> size, std
     if (options.outputEncoding == Encoding::utf8) {
         // So that a Japanese spreadsheet program opens it as UTF-8.
         FirstBytesBuffer withBom(out, utf8Bom);
-        summary = answerBook(text, withBom, options.calculation, onRow);
+        summary = answerBook(text, withBom, options.book, onRow);
     } else {
         EncodingBuffer encoded(out, options.outputEncoding);
-        summary = answerBook(text, encoded, options.calculation, onRow);
+        summary = answerBook(text, encoded, options.book, onRow);
         encoded.pubsync();
     }
     progress.finish(summary);
@@ -220,8 +236,12 @@ int runCsvCommand(const std::vector<std::string>& args)
     try {
         options = parsed(args);
     } catch (const std::invalid_argument& e) {
-        std::cerr << "kalmoren-calc: " << e.what() << '\n' << usage << '\n';
+        std::cerr << "kalmoren-calc: " << e.what() << '\n' << usage;
         return 2;
+    }
+    if (options.help) {
+        std::cout << usage << std::flush;
+        return 0;
     }
     const std::string inName = options.in.empty() ? "-" : options.in;
     try {

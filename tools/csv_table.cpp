@@ -8,6 +8,11 @@ namespace {
 
 constexpr int endOfFile = std::char_traits<char>::eof();
 
+bool isLineBreak(int c)
+{
+    return c == '\r' || c == '\n';
+}
+
 } // namespace
 
 bool CsvReader::next(CsvRow& row)
@@ -31,16 +36,19 @@ bool CsvReader::next(CsvRow& row)
         if (c == '"') {
             row.raw.push_back('"');
             const std::size_t quoteLine = line_;
+            char previous = '"';
             for (;;) {
                 c = in_.sbumpc();
                 if (c == endOfFile)
                     throw CsvError(quoteLine, "引用符 \" で始まるセルが閉じられないまま、"
                                               "ファイルが終わっています");
-                row.raw.push_back(static_cast<char>(c));
-                if (c == '\n')
+                const char byte = static_cast<char>(c);
+                row.raw.push_back(byte);
+                if (endsLine(byte, previous))
                     ++line_;
+                previous = byte;
                 if (c != '"') {
-                    cell.push_back(static_cast<char>(c));
+                    cell.push_back(byte);
                     continue;
                 }
                 if (in_.sgetc() != '"')
@@ -49,61 +57,121 @@ bool CsvReader::next(CsvRow& row)
                 cell.push_back('"');
             }
             c = in_.sbumpc();
-            if (c == '\r' && in_.sgetc() == '\n')
-                c = in_.sbumpc();
-            if (c != separator_ && c != '\n' && c != endOfFile)
+            if (c != separator_ && !isLineBreak(c) && c != endOfFile)
                 throw CsvError(line_, "引用符で囲まれたセルの閉じる \" の後に文字が続いています");
         } else {
-            while (c != separator_ && c != '\n' && c != endOfFile) {
+            while (c != separator_ && !isLineBreak(c) && c != endOfFile) {
                 row.raw.push_back(static_cast<char>(c));
                 cell.push_back(static_cast<char>(c));
                 c = in_.sbumpc();
-            }
-            if (c == '\n' && !cell.empty() && cell.back() == '\r') {
-                cell.pop_back();
-                row.raw.pop_back();
             }
         }
         if (c == separator_) {
             row.raw.push_back(separator_);
             continue;
         }
+        if (c == '\r' && in_.sgetc() == '\n')
+            in_.sbumpc();
         row.cells.resize(count);
-        endedByLineBreak_ = c == '\n';
+        endedByLineBreak_ = c != endOfFile;
         if (endedByLineBreak_)
             ++line_;
         return true;
     }
 }
 
+std::size_t LineEnds::in(std::string_view text)
+{
+    std::size_t ends = 0;
+    char previous = afterCr_ ? '\r' : '\0';
+    for (const char c : text) {
+        ends += endsLine(c, previous) ? 1 : 0;
+        previous = c;
+    }
+    if (!text.empty())
+        afterCr_ = text.back() == '\r';
+    return ends;
+}
+
+namespace {
+
+// Where a byte of the first row stands, before the separator is known.
+class FirstRowScan {
+public:
+    enum class Byte { quoted, separator, lineBreak, other };
+
+    Byte take(char c)
+    {
+        if (quoted_) {
+            quoted_ = c != '"';
+            reopens_ = !quoted_; // "" inside quotes stands for one quote
+            return Byte::quoted;
+        }
+        const bool cellStart = cellStart_ || reopens_;
+        cellStart_ = reopens_ = false;
+        if (c == '"' && cellStart) {
+            quoted_ = true;
+            return Byte::quoted;
+        }
+        if (c == ',' || c == '\t') {
+            cellStart_ = true;
+            return Byte::separator;
+        }
+        return isLineBreak(c) ? Byte::lineBreak : Byte::other;
+    }
+
+private:
+    bool quoted_ = false;
+    bool cellStart_ = true;
+    bool reopens_ = false;
+};
+
+} // namespace
+
 std::string takeFirstRow(std::streambuf& in)
 {
     std::string bytes;
-    bool quoted = false;
+    FirstRowScan scan;
     for (int c = in.sbumpc(); c != endOfFile; c = in.sbumpc()) {
         bytes.push_back(static_cast<char>(c));
-        if (c == '"')
-            quoted = !quoted;
-        else if (c == '\n' && !quoted)
-            break;
+        if (scan.take(static_cast<char>(c)) != FirstRowScan::Byte::lineBreak)
+            continue;
+        if (c == '\r' && in.sgetc() == '\n')
+            bytes.push_back(static_cast<char>(in.sbumpc()));
+        break;
     }
     return bytes;
 }
 
-char guessSeparator(std::string_view firstLine)
+char guessSeparator(std::string_view firstRow)
 {
     std::size_t tabs = 0;
     std::size_t commas = 0;
-    bool quoted = false;
-    for (const char c : firstLine) {
-        if (c == '"')
-            quoted = !quoted;
-        else if (!quoted && c == '\t')
-            ++tabs;
-        else if (!quoted && c == ',')
-            ++commas;
+    FirstRowScan scan;
+    for (const char c : firstRow) {
+        const auto byte = scan.take(c);
+        if (byte == FirstRowScan::Byte::lineBreak)
+            break;
+        if (byte == FirstRowScan::Byte::separator)
+            ++(c == '\t' ? tabs : commas);
     }
     return tabs > commas ? '\t' : ',';
+}
+
+ReplayBuffer::ReplayBuffer(std::string first, std::streambuf& rest)
+    : buffer_(std::move(first)), rest_(rest)
+{
+    setg(buffer_.data(), buffer_.data(), buffer_.data() + buffer_.size());
+}
+
+ReplayBuffer::int_type ReplayBuffer::underflow()
+{
+    buffer_.resize(1 << 16);
+    const auto got = rest_.sgetn(buffer_.data(), std::streamsize(buffer_.size()));
+    if (got <= 0)
+        return traits_type::eof();
+    setg(buffer_.data(), buffer_.data(), buffer_.data() + got);
+    return traits_type::to_int_type(*gptr());
 }
 
 void appendCell(std::string& to, std::string_view value, char separator)

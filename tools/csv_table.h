@@ -33,14 +33,15 @@ struct CsvRow {
     std::size_t line = 0; // the line it starts on
 };
 
-// Reads rows from bytes: cells separated by `separator`, rows ended by LF or
-// CRLF (or the end of the file). A cell that starts with a quote runs to the
-// next lone quote, taking separators and line breaks in, "" standing for one
-// quote. A quote inside an unquoted cell is a character like any other, as
-// spreadsheet programs read it:
+// Reads rows from bytes: cells separated by `separator`, rows ended by CR,
+// LF or CRLF (or the end of the file), each one line end. A cell that starts
+// with a quote runs to the next lone quote, taking separators and line
+// breaks in as they came, "" standing for one quote. A quote anywhere else
+// is a character like any other, as spreadsheet programs read it:
 //   a,"b,c",d      -> a | b,c | d        "say ""hi""" -> say "hi"
 //   "two\nlines",x -> two\nlines | x     12"3,4       -> 12"3 | 4
 //   a,,            -> a | (empty) | (empty)
+//   a\rb\r\nc      -> three rows: a, b, c (an older Mac ends its lines with CR)
 //   "a"b           -> refused: a quoted cell goes on after its closing quote
 //   "a,b           -> refused at the end: the quote is never closed
 class CsvReader {
@@ -64,14 +65,46 @@ private:
     bool endedByLineBreak_ = true;
 };
 
+// Whether `c`, after `previous`, adds a line: CR, LF and CRLF each end one.
+constexpr bool endsLine(char c, char previous)
+{
+    return c == '\r' || (c == '\n' && previous != '\r');
+}
+
+// Counts line ends as the reader does, text a piece at a time, a CRLF split
+// between two pieces counted once.
+class LineEnds {
+public:
+    std::size_t in(std::string_view text);
+
+private:
+    bool afterCr_ = false;
+};
+
 // The bytes of the first row, its line break included, read before the
-// separator is known: a line break inside quotes does not end it.
+// separator is known: a quote opens a quoted part, in which a line break does
+// not end the row, only at the start of the line or right after a comma or a
+// tab, as the reader opens one only at a cell's start.
 std::string takeFirstRow(std::streambuf& in);
 
-// The separator of a file whose first line is `firstLine`: a tab when it has
+// The separator of a file whose first row is `firstRow`: a tab when it has
 // more tabs than commas (a copy from a spreadsheet), else a comma. Quoted
-// parts are not counted.
-char guessSeparator(std::string_view firstLine);
+// parts, found as takeFirstRow finds them, are not counted.
+char guessSeparator(std::string_view firstRow);
+
+// Reads `first`, then what is left of `rest`: the first row taken to guess
+// the separator, given back to the reader.
+class ReplayBuffer : public std::streambuf {
+public:
+    ReplayBuffer(std::string first, std::streambuf& rest);
+
+protected:
+    int_type underflow() override;
+
+private:
+    std::string buffer_;
+    std::streambuf& rest_;
+};
 
 // Appends a cell's value, quoted when it holds the separator, a quote or a
 // line break: "1,825" -> "\"1,825\"" with commas, 1,825 with tabs.

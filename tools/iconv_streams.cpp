@@ -96,10 +96,10 @@ DecodingBuffer::int_type DecodingBuffer::underflow()
         const std::size_t done =
             iconv(static_cast<iconv_t>(converter_), &in, &inLeft, &out, &outLeft);
         const int error = done == std::size_t(-1) ? errno : 0;
-        line_ += lineBreaks(raw_.data() + rawStart_, in);
         bytesTaken_ += std::size_t(in - (raw_.data() + rawStart_));
         rawStart_ = std::size_t(in - raw_.data());
         made = std::size_t(out - text_.data());
+        line_ += lineEnds_.in({text_.data(), made});
         if (error == EILSEQ)
             throw CsvError(line_, unreadableBytesReason(encoding_));
         // A character cut by the end of what has been read: read on.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tools/csv_table.h"
 #include "tools/text_encoding.h"
 
 #include <cstddef>
@@ -12,8 +13,9 @@
 namespace kalmoren {
 
 // Reads `source` as UTF-8 text: decoded from `encoding`, or from the one
-// detectEncoding finds at its start, a UTF-8 BOM dropped. Bytes that are no
-// text of that encoding throw CsvError with their line.
+// detectEncoding finds at its start, its BOM dropped. Bytes that are no
+// text of that encoding throw CsvError with their line, counted in the text
+// as the reader counts it (a UTF-16 line break is two bytes).
 class DecodingBuffer : public std::streambuf {
 public:
     DecodingBuffer(std::streambuf& source, std::optional<Encoding> encoding);
@@ -41,6 +43,7 @@ private:
     std::string text_; // decoded
     std::size_t bytesTaken_ = 0;
     std::size_t line_ = 1; // of the first byte not yet decoded
+    LineEnds lineEnds_;
 };
 
 // Writes UTF-8 text to `sink` in `encoding`. A character the encoding cannot

@@ -54,12 +54,12 @@ val answeredInPieces(val text, val answer, std::size_t pieceSize)
 // buffers may.
 std::string guessedEncoding(const std::string& start)
 {
-    return detectEncoding(start, true) == Encoding::utf8 ? "utf-8" : "cp932";
+    return encodingLabel(detectEncoding(start, true));
 }
 
 std::string unreadableBytes(const std::string& encoding)
 {
-    return unreadableBytesReason(encoding == "cp932" ? Encoding::cp932 : Encoding::utf8);
+    return unreadableBytesReason(encodingLabelled(encoding).value_or(Encoding::utf8));
 }
 
 } // namespace
