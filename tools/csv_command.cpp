@@ -2,7 +2,9 @@
 
 #include "tools/csv_book.h"
 #include "tools/csv_table.h"
+#include "tools/descriptor_buffer.h"
 #include "tools/iconv_streams.h"
+#include "tools/output_file.h"
 
 #include <chrono>
 #include <cstdio>
@@ -158,9 +160,10 @@ private:
 
 // Passes bytes on to `sink`, `first` before the first of them: a file that
 // stops at its header leaves nothing on standard output, not even the BOM.
+// The sink throws for bytes it cannot write, so its counts need no look.
 class FirstBytesBuffer : public std::streambuf {
 public:
-    FirstBytesBuffer(std::streambuf& sink, std::string_view first) : sink_(sink), first_(first) {}
+    FirstBytesBuffer(DescriptorBuffer& sink, std::string_view first) : sink_(sink), first_(first) {}
 
 protected:
     std::streamsize xsputn(const char* bytes, std::streamsize count) override
@@ -181,11 +184,11 @@ protected:
     int sync() override { return sink_.pubsync(); }
 
 private:
-    std::streambuf& sink_;
+    DescriptorBuffer& sink_;
     std::string_view first_;
 };
 
-BookSummary answered(std::streambuf& in, std::optional<std::uintmax_t> size, std::streambuf& out,
+BookSummary answered(std::streambuf& in, std::optional<std::uintmax_t> size, DescriptorBuffer& out,
                      const Options& options)
 {
     DecodingBuffer text(in, options.encoding);
@@ -203,29 +206,6 @@ BookSummary answered(std::streambuf& in, std::optional<std::uintmax_t> size, std
     }
     progress.finish(summary);
     return summary;
-}
-
-// Writes beside the output and renames at the end, so that a run that stops
-// leaves no half-written file.
-void answeredToFile(std::streambuf& in, std::optional<std::uintmax_t> size, const Options& options)
-{
-    const fs::path target = options.out;
-    fs::path part = target;
-    part += ".part" + std::to_string(getpid());
-    std::filebuf out;
-    if (!out.open(part, std::ios::out | std::ios::binary | std::ios::trunc))
-        throw std::runtime_error("cannot write " + part.string());
-    try {
-        answered(in, size, out, options);
-        if (!out.close())
-            throw std::runtime_error("cannot write " + part.string());
-        fs::rename(part, target);
-    } catch (...) {
-        out.close();
-        std::error_code ignored;
-        fs::remove(part, ignored);
-        throw;
-    }
 }
 
 } // namespace
@@ -256,17 +236,26 @@ int runCsvCommand(const std::vector<std::string>& args)
                 size = fs::file_size(options.in, error);
             in = &file;
         }
+        reportClosedPipes();
         if (options.out.empty()) {
-            answered(*in, size, *std::cout.rdbuf(), options);
-            std::cout.flush();
+            DescriptorBuffer out(STDOUT_FILENO, "standard output");
+            answered(*in, size, out, options);
+            out.close();
         } else {
-            answeredToFile(*in, size, options);
+            OutputFile out(options.out);
+            answered(*in, size, out.buffer(), options);
+            out.commit();
         }
     } catch (const CsvError& e) {
         // A progress line may stand on a terminal; the reason gets a line of its own.
         if (onTerminal())
             std::cerr << '\n';
         std::cerr << "kalmoren-calc: " + inName + ":" << e.line() << ": " << e.what() << '\n';
+        return 1;
+    } catch (const OutputError& e) {
+        if (onTerminal())
+            std::cerr << '\n';
+        std::cerr << "kalmoren-calc: " << e.what() << '\n';
         return 1;
     } catch (const std::invalid_argument& e) {
         std::cerr << "kalmoren-calc: " << e.what() << '\n';

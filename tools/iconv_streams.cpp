@@ -177,7 +177,11 @@ void EncodingBuffer::convert(bool all)
             throw CsvError(line_, unwritableReason(changed));
         }
         line_ += lineBreaks(from, in);
-        sink_.sputn(bytes.data(), std::streamsize(bytes.size()));
+        // A sink that reports a failure by its count (not by throwing, as the
+        // command's own output does) must not leave a file cut short.
+        if (sink_.sputn(bytes.data(), std::streamsize(bytes.size())) !=
+            std::streamsize(bytes.size()))
+            throw std::runtime_error("the encoded text was not all written");
         if (error == EILSEQ) {
             const auto end = std::find_if(in + 1, in + inLeft, [](char c) {
                 return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
@@ -210,7 +214,9 @@ EncodingBuffer::int_type EncodingBuffer::overflow(int_type c)
 int EncodingBuffer::sync()
 {
     convert(true);
-    return sink_.pubsync();
+    if (sink_.pubsync() != 0)
+        throw std::runtime_error("the encoded text was not all written");
+    return 0;
 }
 
 } // namespace kalmoren

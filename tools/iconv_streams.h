@@ -48,7 +48,8 @@ private:
 
 // Writes UTF-8 text to `sink` in `encoding`. A character the encoding cannot
 // hold, or would write as another, throws CsvError with the line of the output it stands on.
-// pubsync() writes what is still held.
+// pubsync() writes what is still held. A sink that takes fewer bytes than it
+// is given, or fails its sync, makes it throw std::runtime_error.
 class EncodingBuffer : public std::streambuf {
 public:
     EncodingBuffer(std::streambuf& sink, Encoding encoding);
