@@ -125,19 +125,22 @@ mode_t newFileMode()
 
 } // namespace
 
-OutputFile::OutputFile(const std::string& path) : name_(path), target_(linkFollowed(path, path))
+OutputFile::OutputFile(const std::string& path) : name_(path)
 {
     struct stat existing {};
-    const bool exists = stat(target_.c_str(), &existing) == 0;
+    const bool exists = stat(path.c_str(), &existing) == 0;
     if (!exists && errno != ENOENT)
         throw OutputError(name_, errno);
+    // Opened by the name given, not by the links followed: /dev/stdout leads
+    // through /proc to "pipe:[...]", which is no path.
     if (exists && !S_ISREG(existing.st_mode)) {
-        const int descriptor = open(target_.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+        const int descriptor = open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
         if (descriptor < 0)
             throw OutputError(name_, errno);
         buffer_.emplace(descriptor, name_);
         return;
     }
+    target_ = linkFollowed(name_, path);
     const fs::path directory = target_.has_parent_path() ? target_.parent_path() : ".";
     openBeside(directory, target_.filename().string());
     // Spreadsheet files are shared in a group's folder: the answer keeps the
