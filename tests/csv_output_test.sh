@@ -133,6 +133,8 @@ reader=$!
 wait $reader
 [ -p "$work/fifo" ] || fail "FIFO: replaced by a file"
 cmp -s "$work/from-fifo" "$answer" || fail "FIFO: the reader did not get the answer"
+# /dev/stdout on a pipe leads through /proc to "pipe:[...]", which is no path.
+"$calc" --csv "$book" -o /dev/stdout | cmp -s - "$answer" || fail "-o /dev/stdout on a pipe"
 
 [ "$failures" -eq 0 ] && echo "all passed"
 exit "$failures"
