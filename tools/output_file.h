@@ -10,8 +10,8 @@ namespace kalmoren {
 
 // The file that `-o PATH` names, which ends up holding the whole answer or
 // what it held before, never a part:
-// - a regular file, or none yet: the answer goes to a temporary of its own
-//   beside it (created with O_EXCL, under a name longer than the file's),
+// - a regular file, or none yet: the answer goes to a temporary beside it,
+//   made with O_EXCL as ".NAME.kalmoren-XXXXXX" (NAME cut to 100 bytes),
 //   with the file's mode and group (a new one's: 0666 less the umask), and
 //   commit() syncs it and renames it over the file. A run that stops first,
 //   by an error or by SIGINT, SIGTERM or SIGHUP, removes the temporary.
