@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -75,6 +76,23 @@ void requireWholeAnswer(const std::vector<PlainRow>& book, const std::vector<Pla
     require(summary.calculated == calculated, "the summary counts another number of OK rows");
 }
 
+// The file's bytes with only its line ends kept as such: in UTF-16 a CR or
+// LF is a unit of two bytes, and a byte of another character may be 0D or 0A.
+std::string lineEndsOf(std::string_view bytes, Encoding encoding)
+{
+    if (encoding != Encoding::utf16le && encoding != Encoding::utf16be)
+        return std::string(bytes);
+    const std::size_t high = encoding == Encoding::utf16le ? 1 : 0;
+    std::string units;
+    for (std::size_t at = 0; at + 1 < bytes.size(); at += 2) {
+        const char low = bytes[at + 1 - high];
+        units += bytes[at + high] == '\0' && (low == '\r' || low == '\n') ? low : 'x';
+    }
+    if (bytes.size() % 2 != 0)
+        units += 'x';
+    return units;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -83,14 +101,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::stringbuf source{std::string(bytes)};
     std::stringbuf answer;
     BookSummary summary;
+    std::size_t rowsHeard = 0;
+    const auto hearRow = [&](std::size_t rows) {
+        require(rows == ++rowsHeard, "the rows answered are heard out of order");
+    };
+    std::optional<Encoding> encoding;
     try {
         DecodingBuffer text(source, std::nullopt);
-        summary = answerBook(text, answer);
+        encoding = text.encoding();
+        summary = answerBook(text, answer, {}, hearRow);
     } catch (const CsvError& refusal) {
-        require(refusal.line() >= 1 && refusal.line() <= lineCount(bytes),
+        require(encoding.has_value(), "a book refused before its encoding is known");
+        require(refusal.line() >= 1 && refusal.line() <= lineCount(lineEndsOf(bytes, *encoding)),
                 "a refusal names a line the file does not have");
         return 0;
     }
+    require(rowsHeard == summary.rows, "not every row answered was heard");
 
     std::string book;
     try {
@@ -99,11 +125,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fault("a book whose text cannot be read was answered");
     }
     const char separator = plainSeparator(book);
-    const auto bookRows = plainRows(book, separator, LineEnds::any);
+    const auto bookRows = plainRows(book, separator, RowEnds::any);
     require(bookRows.has_value(), "a book that is no table was answered");
     const std::string& out = answer.str();
     require(out.ends_with("\r\n"), "the answer does not end with CRLF");
-    const auto answeredRows = plainRows(out, separator, LineEnds::crlfOnly);
+    const auto answeredRows = plainRows(out, separator, RowEnds::crlfOnly);
     require(answeredRows.has_value(), "the answer is no table of CRLF rows");
     requireWholeAnswer(*bookRows, *answeredRows, summary);
     return 0;

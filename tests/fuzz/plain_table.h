@@ -16,14 +16,14 @@ using PlainRow = std::vector<std::string>;
 // How rows end outside quotes. A book as traders' programs save it ends them
 // with CR, LF or CRLF alike; the answered book ends every one with CRLF, so
 // there a lone CR or LF is a fault.
-enum class LineEnds { any, crlfOnly };
+enum class RowEnds { any, crlfOnly };
 
 // The rows of `text`, or nothing when it is no table: a quoted cell never
 // closed, or going on after its closing quote; with crlfOnly, a lone CR or LF
 // outside quotes. Only a cell that starts with a quote is quoted; elsewhere a
 // quote is a character. A line end at the very end starts no row.
 inline std::optional<std::vector<PlainRow>> plainRows(std::string_view text, char separator,
-                                                      LineEnds ends)
+                                                      RowEnds ends)
 {
     std::vector<PlainRow> rows;
     std::size_t at = 0;
@@ -59,7 +59,7 @@ inline std::optional<std::vector<PlainRow>> plainRows(std::string_view text, cha
         }
         if (at < text.size()) {
             const bool crlf = text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n';
-            if (ends == LineEnds::crlfOnly && !crlf)
+            if (ends == RowEnds::crlfOnly && !crlf)
                 return std::nullopt;
             at += crlf ? 2 : 1;
         }
