@@ -23,6 +23,7 @@
   const save = document.getElementById("save");
   let worker = null;
   let book = null; // the file being answered, null when none is
+  let asked = null; // what the worker was asked for it
   let lastFile = null;
 
   // A worker with its module compiling, ready for the next book. Messages of
@@ -92,6 +93,7 @@
     if (data.ready) document.documentElement.dataset.ready = "true";
     if (data.ready || !book) return;
     if (data.progress) return showProgress(data.progress);
+    if (data.needsBytes) return handBytesOver(book);
     const { name } = book;
     if (data.answered) {
       const { encoding, rows, calculated, answer } = data.answered;
@@ -109,6 +111,13 @@
     finish();
   }
 
+  // For a worker that cannot read the file itself: its bytes, read whole but
+  // not on the page's thread, and handed over rather than copied.
+  async function handBytesOver(file) {
+    const bytes = await file.arrayBuffer();
+    if (book === file) worker.postMessage({ ...asked, file: null, bytes }, [bytes]);
+  }
+
   function answer(file) {
     if (book) replaceWorker();
     lastFile = file;
@@ -120,7 +129,8 @@
     running.hidden = false;
     // Smaller pieces than the command line's, for the tests alone.
     const pieceBytes = Number(document.documentElement.dataset.pieceBytes) || undefined;
-    worker.postMessage({ file, outputEncoding: chosenEncoding(), pieceBytes });
+    asked = { file, outputEncoding: chosenEncoding(), pieceBytes };
+    worker.postMessage(asked);
   }
 
   // 中止: the book is dropped at once, with nothing to save.

@@ -1,7 +1,6 @@
 "use strict";
 // A book's file read for the module a piece at a time, in the spreadsheet
-// page's worker: each piece of bytes read from the file as it is needed
-// (Blob.slice and FileReaderSync), decoded by the browser's TextDecoder in its
+// page's worker: each piece of bytes read as it is needed, decoded by the browser's TextDecoder in its
 // stream mode and handed over as UTF-8. Bytes that are no text of the
 // encoding, and a character cut off by the file's end, are refused with the
 // line they stand on, as the command line's iconv finds them.
@@ -12,9 +11,15 @@ Kalmoren.bookReader = (() => {
   const wide = (encoding) => encoding.startsWith("utf-16");
   const utf8 = new TextEncoder();
 
-  function lineFeeds(text) {
+  // The line ends in a piece of text as the book code counts them: CR, LF,
+  // and CRLF once, even when split between two pieces (`afterCr`: the
+  // piece before ended with CR).
+  function lineEnds(text, afterCr) {
     let count = 0;
-    for (let at = text.indexOf("\n"); at >= 0; at = text.indexOf("\n", at + 1)) count += 1;
+    for (let at = 0; at < text.length; at += 1) {
+      const unit = text.charCodeAt(at);
+      if (unit === 0x0d || (unit === 0x0a && !(at === 0 ? afterCr : text.charCodeAt(at - 1) === 0x0d))) count += 1;
+    }
     return count;
   }
 
@@ -30,23 +35,25 @@ Kalmoren.bookReader = (() => {
     }
   }
 
-  // Where in the file the line after a piece's last line feed starts, or -1.
-  // A line feed is never part of another character in UTF-8 or Shift_JIS,
-  // and in UTF-16 is a whole code unit: the decoder holds nothing there.
-  function lastLineEnd(bytes, offset, encoding) {
+  // Where in the file the text after a piece's last CR or LF starts, or -1.
+  // Neither is ever part of another character in UTF-8 or Shift_JIS, and in
+  // UTF-16 each is a whole code unit: the decoder holds nothing there.
+  function afterLastLineBreak(bytes, offset, encoding) {
+    const isBreak = (byte) => byte === 0x0a || byte === 0x0d;
     if (!wide(encoding)) {
-      const at = bytes.lastIndexOf(0x0a);
-      return at < 0 ? -1 : offset + at + 1;
+      for (let at = bytes.length - 1; at >= 0; at -= 1) if (isBreak(bytes[at])) return offset + at + 1;
+      return -1;
     }
-    const [first, second] = encoding === "utf-16le" ? [0x0a, 0] : [0, 0x0a];
+    const [low, high] = encoding === "utf-16le" ? [0, 1] : [1, 0];
     for (let at = (bytes.length & ~1) - 2; at >= 0; at -= 2)
-      if (bytes[at] === first && bytes[at + 1] === second) return offset + at + 2;
+      if (isBreak(bytes[at + low]) && bytes[at + high] === 0) return offset + at + 2;
     return -1;
   }
 
-  // The line of the first fault in `bytes`, which start at the start of line
-  // `line`: the longest start of them that decodes ends where it is.
-  function lineOfFault(bytes, encoding, line) {
+  // The line of the first fault in `bytes`, which start where the decoder
+  // holds nothing, on line `line` (after a CR when `afterCr`): the longest
+  // start of them that decodes ends where the fault is.
+  function lineOfFault(bytes, encoding, { line, afterCr }) {
     const decodedStart = (length) =>
       decoded(new TextDecoder(decoderLabels[encoding], { fatal: true }), encoding, bytes.subarray(0, length), {
         stream: true,
@@ -58,34 +65,40 @@ Kalmoren.bookReader = (() => {
       if (decodedStart(middle) === null) bad = middle;
       else good = middle;
     }
-    return line + lineFeeds(decodedStart(good));
+    return line + lineEnds(decodedStart(good), afterCr);
   }
 
-  // `reasons`: the refusals' words, {unreadable, cutShort}. Pieces of UTF-16
-  // are of an even size, so that no line feed is cut in two.
-  function reader(file, encoding, pieceBytes, reasons) {
-    const files = new FileReaderSync();
-    const bytesAt = (start, end) => new Uint8Array(files.readAsArrayBuffer(file.slice(start, end)));
+  // `bytes`: the file's {size, at(start, end)}; `reasons`: the refusals'
+  // words, {unreadable, cutShort}. Pieces of UTF-16 are of an even size, so
+  // that no line break is cut in two.
+  function reader(bytes, encoding, pieceBytes, reasons) {
     const decoder = new TextDecoder(decoderLabels[encoding], { fatal: true });
     const piece = wide(encoding) ? pieceBytes + (pieceBytes % 2) : pieceBytes;
     let read = 0; // bytes read from the file and decoded
     let line = 1; // of the next character
-    let lineStart = 0; // where that line starts in the file
+    let afterCr = false;
+    // The last place where the decoder held nothing, to find a fault from.
+    let restart = { at: 0, line, afterCr };
 
     // The next piece of the book's text as UTF-8, null at the file's end, or
     // {line, reason} for a file that is no text of the encoding.
     function next() {
       for (;;) {
-        const bytes = read < file.size ? bytesAt(read, read + piece) : new Uint8Array(0);
-        if (bytes.length === 0)
-          return decoded(decoder, encoding, bytes) === null ? { line, reason: reasons.cutShort } : null;
-        const text = decoded(decoder, encoding, bytes, { stream: true });
+        const got = read < bytes.size ? bytes.at(read, read + piece) : new Uint8Array(0);
+        if (got.length === 0)
+          return decoded(decoder, encoding, got) === null ? { line, reason: reasons.cutShort } : null;
+        const text = decoded(decoder, encoding, got, { stream: true });
         if (text === null)
-          return { line: lineOfFault(bytesAt(lineStart, read + bytes.length), encoding, line), reason: reasons.unreadable };
-        const end = lastLineEnd(bytes, read, encoding);
-        if (end >= 0) lineStart = end;
-        line += lineFeeds(text);
-        read += bytes.length;
+          return { line: lineOfFault(bytes.at(restart.at, read + got.length), encoding, restart), reason: reasons.unreadable };
+        line += lineEnds(text, afterCr);
+        if (text.length > 0) afterCr = text.endsWith("\r");
+        const at = afterLastLineBreak(got, read, encoding);
+        if (at >= 0) {
+          const lastBreak = Math.max(text.lastIndexOf("\n"), text.lastIndexOf("\r"));
+          const brokenByCr = text[lastBreak] === "\r";
+          restart = { at, line: line - lineEnds(text.slice(lastBreak + 1), brokenByCr), afterCr: brokenByCr };
+        }
+        read += got.length;
         if (text.length > 0) return utf8.encode(text);
       }
     }

@@ -63,6 +63,10 @@ describe("spreadsheet page", () => {
   const windowsRows = spawnSync("iconv", ["-f", "UTF-8", "-t", "CP932"], {
     input: "銘柄,クーポン,購入価格,売却価格,残存期間\r\n①㈱髙ⅰ,2.0,98.5,100,5\r\n5年～10年,2.0,98.5,100,25\r\n",
   }).stdout;
+  const unicodeText = Buffer.concat([
+    Buffer.from([0xff, 0xfe]),
+    Buffer.from(fixture("periods_utf8.csv").toString("utf8").replace(/,/g, "\t").replace(/\n/g, "\r\n"), "utf16le"),
+  ]);
   const books = [
     // What a Japanese spreadsheet program saves: CP932, CRLF.
     { name: "holdings_cp932.csv", rows: 4, calculated: 2, read: "Shift_JIS" },
@@ -73,6 +77,10 @@ describe("spreadsheet page", () => {
     { name: "discount_quoted.tsv", rows: 3, calculated: 1, read: "UTF-8" },
     { name: "periods_utf8.csv", rows: 3, calculated: 2, read: "UTF-8" },
     { name: "windows_rows.csv", bytes: windowsRows, rows: 2, calculated: 1, read: "Shift_JIS" },
+    // Lines ended by CR alone, as an older Mac's programs end them.
+    { name: "mac.csv", bytes: Buffer.from(fixture("periods_utf8.csv").toString("latin1").replace(/\n/g, "\r"), "latin1"), rows: 3, calculated: 2, read: "UTF-8" },
+    // "Unicode テキスト": UTF-16LE with a BOM, tabs and CRLF.
+    { name: "unicode.txt", bytes: unicodeText, rows: 3, calculated: 2, read: "UTF-16LE" },
   ];
 
   it("saves each book as the command line answers it, in UTF-8 and in Shift_JIS, in any pieces", async () => {
@@ -116,6 +124,10 @@ describe("spreadsheet page", () => {
       // Byte 80 on the second line: the Encoding Standard reads it, Windows' CP932 does not.
       { name: "byte80.csv", bytes: Buffer.concat([holdings.subarray(0, holdings.indexOf(0x0a) + 1), Buffer.from("x\x80,1\r\n", "latin1")]) },
       { name: "empty.csv", bytes: Buffer.alloc(0) },
+      // A bad byte on line 3 of lines ended by CR alone.
+      { name: "mac.csv", bytes: Buffer.concat([Buffer.from("満期償還日,計算開始日\r平成19年3月20日,平成14年3月21日\r"), Buffer.from([0x81, 0x0d])]) },
+      // UTF-16 cut in the middle of a code unit.
+      { name: "unicode.txt", bytes: Buffer.concat([unicodeText, Buffer.from([0x41])]) },
       // Bytes no UTF-8 has, 3,000 lines and some 150 KB in: in the command
       // line's third read.
       { name: "late.csv", bytes: Buffer.concat([periods, ...new Array(1500).fill(periods.subarray(secondLine)), Buffer.from("\xff\n", "latin1")]) },
@@ -221,8 +233,8 @@ describe("spreadsheet page", () => {
     const holdings = fixture("holdings_cp932.csv");
     const header = holdings.subarray(0, holdings.indexOf(0x0a) + 1);
     const row = holdings.subarray(header.length, holdings.indexOf(0x0a, header.length) + 1);
-    const rows = 150000;
-    // Read 8 bytes at a time, the book takes seconds: long enough to watch.
+    const rows = 1000000;
+    // Read 8 bytes at a time, the book takes far longer than the test waits.
     await readInPieces(page, 8);
     await page.evaluate(() => {
       window.kalmorenTestReports = [];
@@ -244,13 +256,16 @@ describe("spreadsheet page", () => {
     });
     assert.equal(heard.live, "polite");
     assert.equal(heard.withinBusy, false, "a busy region would hold the reports back");
+    // The book code reads some 64 KB ahead of the rows it has answered: the
+    // estimate from the share read falls short at first, never over.
+    const count = (figure) => Number(figure.replace(/,/g, ""));
     heard.reports.forEach(({ at, text }, i) => {
       const [, done, about] = text.match(/^([\d,]+)行を計算しました（全部で約([\d,]+)行）$/);
-      const count = (figure) => Number(figure.replace(/,/g, ""));
-      assert.ok(count(done) > 0 && count(done) < rows, text);
-      assert.ok(Math.abs(count(about) - rows) <= rows / 10, `${text}: about ${rows} rows`);
+      assert.ok(count(done) > 0 && count(done) <= count(about) && count(about) <= rows * 1.05, `${text}: of ${rows} rows`);
       if (i > 0) assert.ok(at - heard.reports[i - 1].at >= 450, `reports ${Math.round(at - heard.reports[i - 1].at)} ms apart`);
     });
+    const [, lastAbout] = heard.reports.at(-1).text.match(/約([\d,]+)行/);
+    assert.ok(count(lastAbout) >= rows / 2, heard.reports.at(-1).text);
 
     await page.click("#stop");
     const stopped = () =>
