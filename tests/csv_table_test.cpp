@@ -108,7 +108,7 @@ TEST(CsvReader, CountsCrLfAndCrlfAsOneLineEndEachInsideQuotedCellsToo)
               (std::vector<std::size_t>{1, 2, 6}));
 }
 
-TEST(LineEnds, CountsACrlfSplitBetweenPiecesOnce)
+TEST(LineCounter, CountsACrlfSplitBetweenPiecesOnce)
 {
     const struct {
         std::vector<std::string> pieces;
@@ -118,7 +118,7 @@ TEST(LineEnds, CountsACrlfSplitBetweenPiecesOnce)
         {{"\n\r\n"}, 2},       {{"a\r", "", "\n"}, 1}, {{"no end"}, 0},
     };
     for (const auto& c : cases) {
-        LineEnds lineEnds;
+        LineCounter lineEnds;
         std::size_t ends = 0;
         for (const auto& piece : c.pieces)
             ends += lineEnds.in(piece);

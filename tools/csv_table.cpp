@@ -80,7 +80,7 @@ bool CsvReader::next(CsvRow& row)
     }
 }
 
-std::size_t LineEnds::in(std::string_view text)
+std::size_t LineCounter::in(std::string_view text)
 {
     std::size_t ends = 0;
     char previous = afterCr_ ? '\r' : '\0';

@@ -73,7 +73,7 @@ constexpr bool endsLine(char c, char previous)
 
 // Counts line ends as the reader does, text a piece at a time, a CRLF split
 // between two pieces counted once.
-class LineEnds {
+class LineCounter {
 public:
     std::size_t in(std::string_view text);
 

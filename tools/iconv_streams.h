@@ -43,7 +43,7 @@ private:
     std::string text_; // decoded
     std::size_t bytesTaken_ = 0;
     std::size_t line_ = 1; // of the first byte not yet decoded
-    LineEnds lineEnds_;
+    LineCounter lineEnds_;
 };
 
 // Writes UTF-8 text to `sink` in `encoding`. A character the encoding cannot
