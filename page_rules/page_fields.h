@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string_view>
+
+// Each page's inputs and results, said once: the window lays its fields out
+// from these, the browser page draws them, and a spreadsheet book finds its
+// columns by their captions.
+namespace kalmoren {
+
+enum class PageKind { coupon, shortDiscount, longDiscount, remainingPeriod };
+
+// An input of a page, named from the trade. On the discount pages the period
+// is days ("一年以内割引債") or years ("一年超割引債"); on the remaining-period
+// page the two dates are chosen from four lists each.
+enum class InputRole { couponRate, purchasePrice, salePrice, period, taxRate, start, end };
+
+enum class ResultRole {
+    currentYield,
+    yield,
+    afterTaxPrice,
+    days,
+    wholeYears,
+    daysLeft,
+    fractionOfYear,
+    remainingYears,
+};
+
+struct InputField {
+    InputRole role;
+    std::string_view name;    // the role as the front ends name it: "couponRate"
+    std::string_view caption; // beside the field or the date's lists: "クーポン"
+    std::string_view unit;    // right of the field: "％", "円", "年", "日"; none for a date
+    std::size_t maxLength;    // characters the field takes; 0 for a date
+    bool mayBeEmpty;          // left empty, the run goes on (the tax rate: untaxed)
+};
+
+struct ResultField {
+    ResultRole role;
+    std::string_view name;    // "currentYield"
+    std::string_view caption; // "直利"
+    std::string_view unit;    // "％"
+};
+
+// A page's inputs and results, each top to bottom as the page shows them.
+struct PageFields {
+    PageKind page;
+    std::span<const InputField> inputs;
+    std::span<const ResultField> results;
+
+    const InputField& input(InputRole role) const;
+    const ResultField& result(ResultRole role) const;
+};
+
+const PageFields& pageFields(PageKind page);
+
+} // namespace kalmoren
