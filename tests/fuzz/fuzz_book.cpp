@@ -2,13 +2,17 @@
 // encoding found from its start), then answered. A book that is answered
 // must come back whole: every row, and every cell in its row and column, as
 // a second reader (plain_table.h) finds them in the input and the output; a
-// refused book must name a line the file has.
+// refused book must name a line the file has. A book whose header is refused
+// is tried again with a calculation named and its other captions carried
+// through as extra columns.
 #include "tests/fuzz/plain_table.h"
+#include "tools/cell_text.h"
 #include "tools/csv_book.h"
 #include "tools/csv_table.h"
 #include "tools/iconv_streams.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <iterator>
 #include <optional>
@@ -93,11 +97,10 @@ std::string lineEndsOf(std::string_view bytes, Encoding encoding)
     return units;
 }
 
-} // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+// Answers `bytes` as the command would with `settings` and checks the answer
+// or the refusal; the line refused, or nothing when the book was answered.
+std::optional<std::size_t> checkedBook(std::string_view bytes, const BookSettings& settings)
 {
-    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     std::stringbuf source{std::string(bytes)};
     std::stringbuf answer;
     BookSummary summary;
@@ -109,12 +112,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         DecodingBuffer text(source, std::nullopt);
         encoding = text.encoding();
-        summary = answerBook(text, answer, {}, hearRow);
+        summary = answerBook(text, answer, settings, hearRow);
     } catch (const CsvError& refusal) {
         require(encoding.has_value(), "a book refused before its encoding is known");
         require(refusal.line() >= 1 && refusal.line() <= lineCount(lineEndsOf(bytes, *encoding)),
                 "a refusal names a line the file does not have");
-        return 0;
+        return refusal.line();
     }
     require(rowsHeard == summary.rows, "not every row answered was heard");
 
@@ -127,10 +130,49 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const char separator = plainSeparator(book);
     const auto bookRows = plainRows(book, separator, RowEnds::any);
     require(bookRows.has_value(), "a book that is no table was answered");
-    const std::string& out = answer.str();
+    const std::string out = answer.str();
     require(out.ends_with("\r\n"), "the answer does not end with CRLF");
     const auto answeredRows = plainRows(out, separator, RowEnds::crlfOnly);
     require(answeredRows.has_value(), "the answer is no table of CRLF rows");
     requireWholeAnswer(*bookRows, *answeredRows, summary);
+    return std::nullopt;
+}
+
+// What a trader tries after a refused header: a calculation named, and every
+// caption that is not plainly an input's carried through as an extra column.
+std::optional<BookSettings> settingsAfterRefusedHeader(std::string_view bytes)
+{
+    static constexpr std::string_view calculations[] = {"couponYields", "simpleDiscountYield",
+                                                        "compoundDiscountYield", "remainingPeriod"};
+    static constexpr std::string_view inputCaptions[] = {
+        "クーポン", "購入価格", "売却価格", "残存期間", "日数", "税率", "満期償還日", "計算開始日"};
+    std::string book;
+    try {
+        book = decoded(bytes);
+    } catch (const CsvError&) {
+        return std::nullopt;
+    }
+    const auto rows = plainRows(book, plainSeparator(book), RowEnds::any);
+    if (!rows || rows->empty())
+        return std::nullopt;
+    BookSettings settings{std::string(calculations[bytes.size() % std::size(calculations)]), {}};
+    for (const auto& cell : rows->front()) {
+        const std::string_view caption = trimmed(cell);
+        if (std::find(std::begin(inputCaptions), std::end(inputCaptions), caption) ==
+            std::end(inputCaptions))
+            settings.extraColumns.emplace_back(caption);
+    }
+    return settings;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    if (checkedBook(bytes, {}) != 1u)
+        return 0;
+    if (const auto settings = settingsAfterRefusedHeader(bytes))
+        checkedBook(bytes, *settings);
     return 0;
 }
