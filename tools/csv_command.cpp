@@ -220,7 +220,11 @@ int runCsvCommand(const std::vector<std::string>& args)
         return 2;
     }
     if (options.help) {
-        std::cout << usage << std::flush;
+        // Asked for, the usage is the answer: one that cannot be written fails.
+        if (!(std::cout << usage << std::flush)) {
+            std::cerr << "kalmoren-calc: cannot write standard output\n";
+            return 1;
+        }
         return 0;
     }
     const std::string inName = options.in.empty() ? "-" : options.in;
