@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <iterator>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -37,11 +36,18 @@ void require(bool holds, const char* why)
         fault(why);
 }
 
+// Read a piece at a time rather than through std::string's constructor from
+// stream iterators: libFuzzer's runtime, built without exceptions, brings its
+// own copy of that constructor, which leaks the text when the decoding throws.
 std::string decoded(std::string_view bytes)
 {
     std::stringbuf source{std::string(bytes)};
     DecodingBuffer text(source, std::nullopt);
-    return {std::istreambuf_iterator<char>(&text), std::istreambuf_iterator<char>()};
+    std::string book;
+    char piece[4096];
+    for (std::streamsize got; (got = text.sgetn(piece, sizeof piece)) > 0;)
+        book.append(piece, std::size_t(got));
+    return book;
 }
 
 // The answered book against the book: the same rows and cells, each row
