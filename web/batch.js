@@ -80,11 +80,33 @@
     progress.textContent = `${counted.format(rows)}行を計算しました（全部で約${counted.format(about)}行）`;
   }
 
+  // A screen reader reads out every new report: one at most every half
+  // second, the latest, however the worker's messages come.
+  const reportEvery = 500;
+  const reports = { shownAt: -Infinity, latest: null, timer: 0 };
+
+  function report(latest) {
+    reports.latest = latest;
+    if (reports.timer) return;
+    const wait = reports.shownAt + reportEvery - performance.now();
+    reports.timer = setTimeout(() => {
+      reports.timer = 0;
+      reports.shownAt = performance.now();
+      if (book) showProgress(reports.latest);
+    }, Math.max(0, wait));
+  }
+
+  function forgetReports() {
+    clearTimeout(reports.timer);
+    Object.assign(reports, { shownAt: -Infinity, latest: null, timer: 0 });
+  }
+
   // The book done with, one way or another: the focus, if it was on 中止,
   // goes where the trader goes next.
   function finish() {
     const stopFocused = document.activeElement === stop;
     book = null;
+    forgetReports();
     running.hidden = true;
     if (stopFocused) (save.hidden ? choose : save).focus();
   }
@@ -92,7 +114,7 @@
   function heard(data) {
     if (data.ready) document.documentElement.dataset.ready = "true";
     if (data.ready || !book) return;
-    if (data.progress) return showProgress(data.progress);
+    if (data.progress) return report(data.progress);
     if (data.needsBytes) return handBytesOver(book);
     const { name } = book;
     if (data.answered) {

@@ -14,8 +14,8 @@
 // first read: the same pieces here refuse a file with two faults for the
 // first one it meets.
 const commandPiece = 1 << 16;
-// A screen reader reads out each report: at most two a second.
-const reportEvery = 500;
+// The page shows at most two reports a second, the latest it has.
+const reportEvery = 250;
 
 const loading = createKalmorenBatchModule();
 loading.then(
@@ -75,7 +75,9 @@ function answered(kalmoren, { file, bytes, outputEncoding, pieceBytes = commandP
       return text.next();
     },
   };
-  const summary = kalmoren.answerBook(input, { write: written.write }, pieceBytes);
+  // A UTF-8 answer has nothing to refuse: it goes out in larger pieces.
+  const answerPiece = outputEncoding === "cp932" ? pieceBytes : Math.max(pieceBytes, 1 << 20);
+  const summary = kalmoren.answerBook(input, { write: written.write }, answerPiece);
   if (summary.reason !== undefined) return { refused: { line: summary.line, reason: summary.reason } };
   return { answered: { encoding, rows: summary.rows, calculated: summary.calculated, answer: written.answer() } };
 }
