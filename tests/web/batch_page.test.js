@@ -126,8 +126,9 @@ describe("spreadsheet page", () => {
       { name: "empty.csv", bytes: Buffer.alloc(0) },
       // A bad byte on line 3 of lines ended by CR alone.
       { name: "mac.csv", bytes: Buffer.concat([Buffer.from("満期償還日,計算開始日\r平成19年3月20日,平成14年3月21日\r"), Buffer.from([0x81, 0x0d])]) },
-      // UTF-16 cut in the middle of a code unit.
+      // UTF-16 cut in the middle of a code unit, and with a low surrogate alone.
       { name: "unicode.txt", bytes: Buffer.concat([unicodeText, Buffer.from([0x41])]) },
+      { name: "surrogate.txt", bytes: Buffer.concat([unicodeText, Buffer.from("x\udc00\r\n", "utf16le")]) },
       // Bytes no UTF-8 has, 3,000 lines and some 150 KB in: in the command
       // line's third read.
       { name: "late.csv", bytes: Buffer.concat([periods, ...new Array(1500).fill(periods.subarray(secondLine)), Buffer.from("\xff\n", "latin1")]) },
