@@ -8,16 +8,18 @@
 // in a fresh browser context; medians of the runs.
 //   node bench/batch_page_book.js [runs] [rows] [utf-8|cp932]
 // Blocked: the longest of the main thread's long tasks (PerformanceObserver
-// 'longtask', tasks of 50 ms and more) and the longest gap between two
-// animation frames (a frame is due every 16.7 ms), both in wall-clock time;
-// and from chromium's trace, the longest task of the page's main thread in
-// the processor time it took, which a loaded machine does not stretch as it
-// stretches the wall clock (a task that waits for a processor). The worker's
-// processor time for the whole answer comes from the same trace. Grown: the
-// peak of the renderers' resident memory (VmRSS, sampled every 50 ms) over
+// 'longtask', tasks of 50 ms and more) and the longest gap between two runs
+// of a timer the page sets again each time it runs (every 4 ms when the
+// thread is free), both in wall-clock time; and from chromium's trace, the
+// longest task of the page's main thread in the processor time it took,
+// which a loaded machine does not stretch as it stretches the wall clock (a
+// task that waits for a processor). The worker's processor time for the
+// whole answer comes from the same trace. Grown: the peak of the renderers'
+// resident memory (VmRSS, sampled every 50 ms) over
 // what they held before the file was chosen. Needs the site (scripts/web builds it), the
 // native command (build/tools/kalmoren-calc, or KALMOREN_CALC) and tests/web's
-// node_modules (npm ci in tests/web).
+// node_modules (npm ci in tests/web). With KALMOREN_EARLIER_SITE naming
+// another build's site, its batch.html takes its turns too ("earlier").
 const { spawnSync } = require("node:child_process");
 const crypto = require("node:crypto");
 const fs = require("node:fs");
@@ -67,21 +69,22 @@ function renderersResident(pids) {
   return total;
 }
 
-// In the page, before the file is chosen: the long tasks and the frames'
+// In the page, before the file is chosen: the long tasks and the timer's
 // gaps from now on, and the moment the answer is told.
 function watchMainThread() {
   window.benchLongTasks = [];
   new PerformanceObserver((list) => {
     for (const entry of list.getEntries()) window.benchLongTasks.push(entry.duration);
   }).observe({ type: "longtask" });
-  window.benchFrameGap = 0;
+  window.benchTimerGap = 0;
   let last = performance.now();
-  const frame = (now) => {
-    window.benchFrameGap = Math.max(window.benchFrameGap, now - last);
+  const probe = () => {
+    const now = performance.now();
+    window.benchTimerGap = Math.max(window.benchTimerGap, now - last);
     last = now;
-    if (!window.benchDone) requestAnimationFrame(frame);
+    if (!window.benchStopped) setTimeout(probe, 0);
   };
-  requestAnimationFrame(frame);
+  setTimeout(probe, 0);
   const outcome = document.getElementById("outcome");
   window.benchAnswered = new Promise((resolve) => {
     new MutationObserver(() => {
@@ -95,14 +98,16 @@ function watchMainThread() {
 
 // From a trace of the "toplevel" category: the longest task of the page's
 // main thread, in wall-clock and processor time, and the processor time of
-// the worker's longest task, the answer.
+// the worker's longest task, the answer. A task's promise reactions may come
+// as a checkpoint of microtasks of its own.
 function tasksTraced(trace) {
   const events = JSON.parse(trace).traceEvents;
   const threads = new Map();
   for (const event of events)
     if (event.ph === "M" && event.name === "thread_name") threads.set(`${event.pid}:${event.tid}`, event.args.name);
+  const taskNames = ["ThreadControllerImpl::RunTask", "BlinkScheduler_PerformMicrotaskCheckpoint"];
   const tasks = (thread) =>
-    events.filter((event) => event.ph === "X" && event.name === "ThreadControllerImpl::RunTask" &&
+    events.filter((event) => event.ph === "X" && taskNames.includes(event.name) &&
       threads.get(`${event.pid}:${event.tid}`) === thread);
   const longest = (list, key) => Math.max(0, ...list.map((event) => (event[key] || 0) / 1000));
   const main = tasks("CrRendererMain");
@@ -113,10 +118,10 @@ function tasksTraced(trace) {
   };
 }
 
-async function run(browser, book, native) {
+async function run(browser, folder, book, native) {
   const context = await browser.newContext({ acceptDownloads: true });
   const page = await context.newPage();
-  await page.goto(`file://${path.join(site, "batch.html")}`);
+  await page.goto(`file://${path.join(folder, "batch.html")}`);
   await page.waitForSelector("html[data-ready]");
   await page.click(`input[name="outputEncoding"][value="${outputEncoding}"]`);
   const devtools = await browser.newBrowserCDPSession();
@@ -132,15 +137,20 @@ async function run(browser, book, native) {
   await browser.startTracing(page, { categories: ["toplevel"] });
   await page.setInputFiles("#bookFile", book);
   await page.evaluate(() => window.benchAnswered);
+  // Time for the timer to run once more after a task that held it back.
+  await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 200)));
   const traced = tasksTraced(String(await browser.stopTracing()));
   clearInterval(sampling);
   peak = Math.max(peak, renderersResident(renderers));
-  const measured = await page.evaluate(() => ({
-    seconds: (window.benchDone - window.benchStart) / 1000,
-    longestTask: Math.max(0, ...window.benchLongTasks),
-    frameGap: window.benchFrameGap,
-    told: document.getElementById("outcome").textContent,
-  }));
+  const measured = await page.evaluate(() => {
+    window.benchStopped = true;
+    return {
+      seconds: (window.benchDone - window.benchStart) / 1000,
+      longestTask: Math.max(0, ...window.benchLongTasks),
+      timerGap: window.benchTimerGap,
+      told: document.getElementById("outcome").textContent,
+    };
+  });
 
   const [download] = await Promise.all([page.waitForEvent("download"), page.click("#save")]);
   const saved = await download.path();
@@ -151,7 +161,7 @@ async function run(browser, book, native) {
 
 const described = (result) =>
   `${result.seconds.toFixed(2)} s (worker's processor ${result.workerProcessor.toFixed(2)} s), ` +
-  `main thread: longest task ${result.longestTask.toFixed(0)} ms, frame gap ${result.frameGap.toFixed(0)} ms, ` +
+  `main thread: longest task ${result.longestTask.toFixed(0)} ms, timer gap ${result.timerGap.toFixed(0)} ms, ` +
   `traced task ${result.mainWall.toFixed(0)} ms (processor ${result.mainProcessor.toFixed(0)} ms), ` +
   `renderers grown ${result.grownMB.toFixed(0)} MB`;
 
@@ -169,16 +179,23 @@ const described = (result) =>
       executablePath: process.env.KALMOREN_CHROMIUM || "/usr/bin/chromium",
       args: ["--headless", "--no-sandbox", "--disable-gpu", "--no-first-run", "--disable-background-networking"],
     });
-    const results = [];
+    const sites = { page: site };
+    if (process.env.KALMOREN_EARLIER_SITE) sites.earlier = path.resolve(process.env.KALMOREN_EARLIER_SITE);
+    const results = Object.fromEntries(Object.keys(sites).map((name) => [name, []]));
     for (let i = 0; i < runs; i += 1) {
-      const result = await run(browser, book, native);
-      results.push(result);
-      console.log(`run ${i + 1}: ${described(result)}, ${result.same ? "the command's bytes" : "DIFFERENT BYTES"}; ${result.told}`);
+      for (const [name, folder] of Object.entries(sites)) {
+        const result = await run(browser, folder, book, native);
+        results[name].push(result);
+        console.log(`${name}, run ${i + 1}: ${described(result)}, ` +
+          `${result.same ? "the command's bytes" : "DIFFERENT BYTES"}; ${result.told}`);
+      }
     }
     await browser.close();
-    const middle = Object.fromEntries(Object.keys(results[0]).map((key) => [key, median(results.map((result) => result[key]))]));
-    console.log(`median of ${runs}: ${described(middle)}; ` +
-      `${results.every(({ same }) => same) ? "every saved file the command's bytes" : "SOME SAVED FILES DIFFER"}`);
+    for (const [name, list] of Object.entries(results)) {
+      const middle = Object.fromEntries(Object.keys(list[0]).map((key) => [key, median(list.map((result) => result[key]))]));
+      console.log(`${name}, median of ${runs}: ${described(middle)}; ` +
+        `${list.every(({ same }) => same) ? "every saved file the command's bytes" : "SOME SAVED FILES DIFFER"}`);
+    }
   } finally {
     fs.rmSync(folder, { recursive: true, force: true });
   }
