@@ -83,9 +83,18 @@ async function timesOf(browser, url) {
     ]),
   );
   console.log(`${loads} loads of each, chromium, from files; medians in milliseconds`);
-  console.log(`${"page".padEnd(8)}${"ready".padStart(8)}${"shown".padStart(8)}${"÷ floor".padStart(16)}`);
+  console.log(
+    `${"page".padEnd(8)}${"ready".padStart(8)}${"shown".padStart(8)}${"÷ floor".padStart(16)}` +
+      `${"÷ window shown".padStart(18)}`,
+  );
+  // The page's goals are against the still window's first paint: its own
+  // first paint, and its readiness for a first answer.
+  const ratios = (ready, shown, to) => `${(ready / to.ready).toFixed(2)} ${(shown / to.shown).toFixed(2)}`;
+  const windowShown = { ready: medians.window.shown, shown: medians.window.shown };
   for (const [which, { ready, shown }] of Object.entries(medians)) {
-    const ratios = `${(ready / medians.floor.ready).toFixed(2)} ${(shown / medians.floor.shown).toFixed(2)}`;
-    console.log(`${which.padEnd(8)}${ready.toFixed(1).padStart(8)}${shown.toFixed(1).padStart(8)}${ratios.padStart(16)}`);
+    console.log(
+      `${which.padEnd(8)}${ready.toFixed(1).padStart(8)}${shown.toFixed(1).padStart(8)}` +
+        `${ratios(ready, shown, medians.floor).padStart(16)}${ratios(ready, shown, windowShown).padStart(18)}`,
+    );
   }
 })();

@@ -8,7 +8,7 @@ window.Kalmoren = window.Kalmoren || {};
 Kalmoren.about = (() => {
   function attach(main, form) {
     const layer = document.getElementById("aboutLayer");
-    const about = Kalmoren.pages.aboutBox(layer, form, main.form);
+    const about = Kalmoren.pages.aboutBox(form);
     let focusBefore = null;
 
     // Centred over the main window: a page has no screen place of its own.

@@ -38,17 +38,108 @@ Kalmoren.services = (() => {
   return { beep, today, quit };
 })();
 
+// An emptied field or result holds no text; an emptied date list shows "----".
+function empty(control) {
+  if (control instanceof HTMLSelectElement) control.selectedIndex = 0;
+  else Kalmoren.fields.putText(control, "");
+}
+
+// The maker of each page's commands, by the page's role in the window's
+// description: one for the bond pages, with the rule that runs each, and one
+// for the remaining-period page.
+const makers = (() => {
+  const { fields, services } = Kalmoren;
+  const textsOf = (controls) =>
+    Object.fromEntries(Object.entries(controls).map(([name, control]) => [name, control.value]));
+  const show = (results, texts) => {
+    for (const [name, label] of Object.entries(results)) label.value = texts[name];
+  };
+  // The page's results, or a beep and no change.
+  const showOrBeep = (page, answer) => {
+    if (answer === null) services.beep();
+    else show(page.results, answer);
+  };
+
+  // A bond page: "実行" gives the fields' texts to the page's run (`run`, a
+  // rule of the module); "取込" takes the remaining-period page's result as it
+  // is shown now.
+  const bondPage = (run) => (page, { rules, byRole }) => {
+    const which = rules.BondPage[page.role];
+    page.periodEmptiedWithResults = rules.emptiedWithPeriodResults(which);
+    page.runCommand = () => showOrBeep(page, run(rules, textsOf(page.fields)));
+    page.buttons.importPeriod.addEventListener("click", () => {
+      const period = rules.importedPeriod(which, textsOf(byRole.remainingPeriod.results));
+      if (period === null) services.beep();
+      else fields.putText(page.fields.period, period);
+    });
+  };
+  // The two discount pages differ only in their rule: days and the simple
+  // yield, or years and the compound yield.
+  const discountPage = (rule) => bondPage((rules, texts) => rules[rule](texts));
+
+  // The remaining-period page. Its run and its clear empty its results, and
+  // the bond pages' period fields that go with them, before anything else.
+  function remainingPeriod(page, { rules, byRole }) {
+    // Its lists by date and part ("start.era" is dates.start.era), as the
+    // module names the parts of a date, so that a date goes into the lists and
+    // comes out of them part by part.
+    const dates = {};
+    for (const [role, list] of Object.entries(page.lists)) {
+      const [date, part] = role.split(".");
+      dates[date] = { ...dates[date], [part]: list };
+    }
+    // The lists' entries, each list showing "----", put in when the page
+    // first comes to the front: until then nothing can show or choose them,
+    // and the page is ready that much sooner.
+    let listsFilled = false;
+    page.shown = () => {
+      if (listsFilled) return;
+      listsFilled = true;
+      const entries = rules.dateListEntries();
+      for (const lists of Object.values(dates)) {
+        for (const [part, list] of Object.entries(lists))
+          for (const entry of entries[part]) list.add(new Option(entry, entry));
+      }
+    };
+
+    const emptyBondPeriods = () => {
+      for (const bondPage of Object.values(byRole)) if (bondPage.periodEmptiedWithResults) empty(bondPage.fields.period);
+    };
+    page.cleared = emptyBondPeriods;
+    page.runCommand = () => {
+      Object.values(page.results).forEach(empty);
+      emptyBondPeriods();
+      showOrBeep(page, rules.runRemainingPeriodPage({ start: textsOf(dates.start), end: textsOf(dates.end) }));
+    };
+    for (const [date, lists] of Object.entries(dates)) {
+      page.buttons[`${date}.today`].addEventListener("click", () => {
+        const { year, month, day } = services.today();
+        const today = rules.todayInEraForm(year, month, day);
+        // Past year 64 of an era the lists cannot show today.
+        if (today === null) services.beep();
+        else for (const [part, list] of Object.entries(lists)) list.value = today[part];
+      });
+    }
+  }
+
+  return {
+    // The coupon page's rules call its period the years to maturity.
+    coupon: bondPage((rules, { period, ...texts }) => rules.runCouponPage({ ...texts, years: period })),
+    shortDiscount: discountPage("runShortDiscountPage"),
+    longDiscount: discountPage("runLongDiscountPage"),
+    remainingPeriod,
+  };
+})();
+
 Kalmoren.start = async () => {
   const { layout, pages, fields, services } = Kalmoren;
-  // The module compiles while the window is laid out, from the description
-  // the build wrote from forms/ (window_description.js): its controls, their
-  // places, texts, colours and type sizes.
+  // The module compiles while the page finds the window the build drew into
+  // its markup from the description (window_description.js, from forms/) and
+  // fits it to the view.
   const loading = createKalmorenModule();
   const description = Kalmoren.windowDescription;
-  layout.useStyle(description);
   const stage = document.getElementById("stage");
-  const main = pages.mainWindow(stage, description.mainForm);
-  const [coupon, shortDiscount, longDiscount, remaining] = main.pages;
+  const main = pages.mainWindow(description);
 
   // The window to scale, or its pages as columns of rows where the view is
   // narrower than the window (layout.js).
@@ -58,91 +149,14 @@ Kalmoren.start = async () => {
   const rules = await loading;
   performance.mark("kalmoren-module");
 
-  // The remaining-period page's lists by date and part ("start.era" is
-  // dates.start.era), as the module names the parts of a date, so that a date
-  // goes into the lists and comes out of them part by part.
-  const dates = {};
-  for (const [role, list] of Object.entries(remaining.lists)) {
-    const [date, part] = role.split(".");
-    dates[date] = { ...dates[date], [part]: list };
-  }
-  // The date lists' entries, each list showing "----", put in when the page
-  // first comes to the front: until then nothing can show or choose them, and
-  // the page is ready that much sooner.
-  let listsFilled = false;
-  remaining.shown = () => {
-    if (listsFilled) return;
-    listsFilled = true;
-    const entries = rules.dateListEntries();
-    for (const lists of Object.values(dates)) {
-      for (const [part, list] of Object.entries(lists))
-        for (const entry of entries[part]) list.add(new Option(entry, entry));
-    }
-  };
-
   for (const page of main.pages)
     for (const field of Object.values(page.fields)) fields.attach(field, rules);
 
-  const textsOf = (controls) =>
-    Object.fromEntries(Object.entries(controls).map(([name, control]) => [name, control.value]));
-  const show = (results, texts) => {
-    for (const [name, label] of Object.entries(results)) label.value = texts[name];
-  };
-  // An emptied field or result holds no text; an emptied date list shows "----".
-  const empty = (control) => {
-    if (control instanceof HTMLSelectElement) control.selectedIndex = 0;
-    else fields.putText(control, "");
-  };
-
-  // "実行" of a bond page: the fields' texts to the page's run; its results, or
-  // a beep and no change.
-  const bondRun = (page, run) => () => {
-    const answer = run(textsOf(page.fields));
-    if (answer === null) services.beep();
-    else show(page.results, answer);
-  };
-  // The coupon page's rules call its period the years to maturity.
-  coupon.runCommand = bondRun(coupon, ({ period, ...texts }) => rules.runCouponPage({ ...texts, years: period }));
-  shortDiscount.runCommand = bondRun(shortDiscount, rules.runShortDiscountPage);
-  longDiscount.runCommand = bondRun(longDiscount, rules.runLongDiscountPage);
-
-  // The remaining-period page. Its run and its clear empty its results, and
-  // the bond pages' period fields that go with them, before anything else.
-  const bondPages = [
-    [coupon, rules.BondPage.coupon],
-    [shortDiscount, rules.BondPage.shortDiscount],
-    [longDiscount, rules.BondPage.longDiscount],
-  ];
-  const emptyBondPeriods = () => {
-    for (const [page, which] of bondPages)
-      if (rules.emptiedWithPeriodResults(which)) empty(page.fields.period);
-  };
-  remaining.cleared = emptyBondPeriods;
-  remaining.runCommand = () => {
-    Object.values(remaining.results).forEach(empty);
-    emptyBondPeriods();
-    const answer = rules.runRemainingPeriodPage({ start: textsOf(dates.start), end: textsOf(dates.end) });
-    if (answer === null) services.beep();
-    else show(remaining.results, answer);
-  };
-  for (const [date, lists] of Object.entries(dates)) {
-    remaining.buttons[`${date}.today`].addEventListener("click", () => {
-      const { year, month, day } = services.today();
-      const today = rules.todayInEraForm(year, month, day);
-      // Past year 64 of an era the lists cannot show today.
-      if (today === null) services.beep();
-      else for (const [part, list] of Object.entries(lists)) list.value = today[part];
-    });
-  }
-
-  // "取込": the remaining-period page's result as it is shown now.
-  for (const [page, which] of bondPages) {
-    page.buttons.importPeriod.addEventListener("click", () => {
-      const period = rules.importedPeriod(which, textsOf(remaining.results));
-      if (period === null) services.beep();
-      else fields.putText(page.fields.period, period);
-    });
-  }
+  // Each page's commands, made by the maker of its role in the description,
+  // in the description's order; the pages find one another by role.
+  const byRole = {};
+  description.mainForm.pages.forEach((page, i) => (byRole[page.role] = main.pages[i]));
+  description.mainForm.pages.forEach((page, i) => makers[page.role](main.pages[i], { rules, byRole }));
 
   for (const page of main.pages) {
     // "消去" of a row empties what it names; "消去" of the column the page's

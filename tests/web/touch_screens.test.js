@@ -12,7 +12,7 @@ const fs = require("node:fs");
 const path = require("node:path");
 const { describe, it } = require("node:test");
 const { root, suiteBrowser, openOnTouchScreen, onlyInChromium, shownAll } = require("./support/page");
-const { examples } = require("./support/worked_examples");
+const { workedExamples } = require("./support/worked_examples");
 
 const sizes = [
   { name: "a phone held upright", width: 390, height: 844, column: true },
@@ -142,6 +142,7 @@ describe("on phones and tablets (chromium, touch emulation)", { skip: onlyInChro
       assert.deepEqual(
         await page.$$eval("#Form1 input", (fields) => [...new Set(fields.map((field) => field.inputMode))]),
         ["decimal"]);
+      const examples = await workedExamples(page);
       for (const example of examples) {
         await enterByTaps(page, example);
         assert.deepEqual(await shownAll(page, Object.keys(example.shows)), example.shows, example.name);

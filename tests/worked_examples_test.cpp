@@ -1,0 +1,110 @@
+// Every page's worked example from tests/worked_examples.json, the table the
+// browser's tests type into the page, run through the page rules as the
+// window and the page run them: the results must read exactly as shown.
+#include "page_rules/bond_pages.h"
+#include "page_rules/remaining_period_page.h"
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+#include <string>
+
+namespace {
+
+using kalmoren::CouponFields;
+using kalmoren::DiscountFields;
+using kalmoren::EraDate;
+using kalmoren::PeriodDates;
+using Json = nlohmann::json;
+using Shown = std::map<std::string, std::string>; // result name, text
+
+// The table, carried into the test by the build (worked_examples.json.inc),
+// so that the WebAssembly build reads it without a file system.
+const Json& table()
+{
+    static const Json examples = Json::parse(
+#include "worked_examples.json.inc"
+    );
+    return examples;
+}
+
+// The results as a page shows them by name; none when the run beeps.
+std::optional<Shown> shown(const std::optional<kalmoren::CouponResults>& results)
+{
+    if (!results)
+        return std::nullopt;
+    return Shown{{"currentYield", results->currentYield}, {"yield", results->yield}};
+}
+
+std::optional<Shown> shown(const std::optional<kalmoren::DiscountResults>& results)
+{
+    if (!results)
+        return std::nullopt;
+    return Shown{{"afterTaxPrice", results->afterTaxPrice}, {"yield", results->yield}};
+}
+
+std::optional<Shown> shown(const std::optional<kalmoren::PeriodResults>& results)
+{
+    if (!results)
+        return std::nullopt;
+    return Shown{{"days", results->days},
+                 {"wholeYears", results->wholeYears},
+                 {"daysLeft", results->daysLeft},
+                 {"fractionOfYear", results->fractionOfYear},
+                 {"remainingYears", results->remainingYears}};
+}
+
+// A field the example leaves out is empty, as a page's field is at start.
+std::string text(const Json& fields, const char* name)
+{
+    return fields.value(name, std::string{});
+}
+
+EraDate eraDate(const Json& date)
+{
+    return {text(date, "era"), text(date, "eraYear"), text(date, "month"), text(date, "day")};
+}
+
+DiscountFields discountFields(const Json& fields)
+{
+    return {text(fields, "purchasePrice"), text(fields, "taxRate"), text(fields, "salePrice"),
+            text(fields, "period")};
+}
+
+// The page rules' run of the example's page.
+std::optional<Shown> run(const Json& example)
+{
+    const std::string page = example.at("page");
+    const Json fields = example.value("fields", Json::object());
+    if (page == "coupon") {
+        // The coupon rules call the page's period the years to maturity.
+        return shown(kalmoren::runCouponPage(CouponFields{
+            text(fields, "couponRate"), text(fields, "purchasePrice"), text(fields, "salePrice"),
+            text(fields, "period"), text(fields, "taxRate")}));
+    }
+    if (page == "shortDiscount")
+        return shown(kalmoren::runShortDiscountPage(discountFields(fields)));
+    if (page == "longDiscount")
+        return shown(kalmoren::runLongDiscountPage(discountFields(fields)));
+    if (page == "remainingPeriod") {
+        const Json& dates = example.at("dates");
+        return shown(kalmoren::runRemainingPeriodPage(
+            PeriodDates{eraDate(dates.at("start")), eraDate(dates.at("end"))}));
+    }
+    ADD_FAILURE() << "no page " << page;
+    return std::nullopt;
+}
+
+TEST(WorkedExamples, EveryPageShowsItsExampleExactly)
+{
+    ASSERT_FALSE(table().empty());
+    for (const Json& example : table()) {
+        SCOPED_TRACE(example.at("name").get<std::string>());
+        EXPECT_EQ(run(example), example.at("results").get<Shown>());
+    }
+}
+
+} // namespace
