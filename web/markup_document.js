@@ -186,4 +186,4 @@ function styleRules(root) {
     .join("\n");
 }
 
-module.exports = { markupDocument, styleRules, Element };
+module.exports = { markupDocument, styleRules };
