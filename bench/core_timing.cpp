@@ -65,12 +65,18 @@ int main()
         {"search: ratio 5.38 over 1.01 years", [] { return search(5.38, 1.01); }},
         {"search: ratio 1e8 over 1.01 years", [] { return search(1e8, 1.01); }},
         {"一年超割引債: 9000, 10000, 3 years",
-         [] { return compoundDiscountYield("9000", "10000", "3", "").results.yield.size(); }},
+         [] {
+             return compoundDiscountYield(
+                        {.purchasePrice = "9000", .salePrice = "10000", .period = "3"})
+                 .results.yield.size();
+         }},
         {"利付債: 2.0, 98.5, 100, 5 years",
-         [] { return couponYields("2.0", "98.5", "100", "5", "").results.yield.size(); }},
+         [] {
+             return couponYields({"2.0", "98.5", "100", "5", ""}).results.yield.size();
+         }},
         {"残存期間: 平成14年3月21日 to 平成19年3月20日",
          [] {
-             return remainingPeriod({"平成", "14", "3", "21"}, {"平成", "19", "3", "20"})
+             return remainingPeriod({{"平成", "14", "3", "21"}, {"平成", "19", "3", "20"}})
                  .results.remainingYears.size();
          }},
     };

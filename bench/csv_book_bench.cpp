@@ -1,7 +1,8 @@
+#include "books/answer_book.h"
+#include "books/csv_table.h"
+#include "books/date_cell.h"
 #include "page_rules/bond_pages.h"
 #include "page_rules/remaining_period_page.h"
-#include "tools/csv_book.h"
-#include "tools/csv_table.h"
 #include "tools/iconv_streams.h"
 
 #include <benchmark/benchmark.h>
@@ -157,10 +158,12 @@ void pagesAlone(benchmark::State& state)
                 benchmark::DoNotOptimize(runCouponPage({c[2], c[3], c[4], c[5], c[6]}));
                 break;
             case 1:
-                benchmark::DoNotOptimize(runShortDiscountPage({c[2], c[5], c[3], c[4]}));
+                benchmark::DoNotOptimize(runShortDiscountPage(
+                    {.purchasePrice = c[2], .taxRate = c[5], .salePrice = c[3], .period = c[4]}));
                 break;
             case 2:
-                benchmark::DoNotOptimize(runLongDiscountPage({c[2], c[5], c[3], c[4]}));
+                benchmark::DoNotOptimize(runLongDiscountPage(
+                    {.purchasePrice = c[2], .taxRate = c[5], .salePrice = c[3], .period = c[4]}));
                 break;
             default:
                 benchmark::DoNotOptimize(

@@ -24,16 +24,14 @@ std::optional<std::string> compoundYield(const DiscountPrices& prices, double ye
 
 } // namespace
 
-RunOutcome<DiscountResults> compoundDiscountYield(std::string_view purchasePrice,
-                                                  std::string_view salePrice,
-                                                  std::string_view years, std::string_view taxRate)
+RunOutcome<DiscountResults> compoundDiscountYield(const DiscountInputs& inputs)
 {
     // The years are only ever read leniently: "1.2.3" is 1.2 years, not a
     // failure, and 2.5 is the exponent 2.5.
-    const FieldNumber purchase(purchasePrice);
-    const FieldNumber period(years);
+    const FieldNumber purchase(inputs.purchasePrice);
+    const FieldNumber period(inputs.period);
     const double yearsRead = period.leading();
-    auto why = priceAndPeriodRefusal(purchase, salePrice, period);
+    auto why = priceAndPeriodRefusal(purchase, inputs.salePrice, period);
     if (why == Refusal::none && yearsRead > 5)
         why = Refusal::periodTooLong;
     if (why == Refusal::none && yearsRead <= 1)
@@ -41,7 +39,7 @@ RunOutcome<DiscountResults> compoundDiscountYield(std::string_view purchasePrice
     if (why != Refusal::none)
         return RunOutcome<DiscountResults>::rejected(why);
 
-    const auto prices = discountPrices(purchase, salePrice, taxRate);
+    const auto prices = discountPrices(purchase, inputs.salePrice, inputs.taxRate);
     if (!prices)
         return RunOutcome<DiscountResults>::failed();
     return afterTaxPriceThenYield(*prices, compoundYield(*prices, yearsRead));

@@ -3,8 +3,6 @@
 #include "calc/discount_results.h"
 #include "calc/run_outcome.h"
 
-#include <string_view>
-
 namespace kalmoren {
 
 // The page for discount bonds with more than one and at most five years left:
@@ -14,8 +12,6 @@ namespace kalmoren {
 // shown in percent cut to three decimals from the last step still below the
 // ratio. A price loss shows as 0.0, never as a negative yield. A run
 // that fails after the after-tax price keeps it.
-RunOutcome<DiscountResults> compoundDiscountYield(std::string_view purchasePrice,
-                                                  std::string_view salePrice,
-                                                  std::string_view years, std::string_view taxRate);
+RunOutcome<DiscountResults> compoundDiscountYield(const DiscountInputs& inputs);
 
 } // namespace kalmoren

@@ -39,18 +39,18 @@ std::optional<double> effectiveCoupon(const FieldNumber& couponRate, const Field
 
 } // namespace
 
-RunOutcome<CouponResults> couponYields(std::string_view couponRate, std::string_view purchasePrice,
-                                       std::string_view salePrice, std::string_view years,
-                                       std::string_view taxRate)
+RunOutcome<CouponResults> couponYields(const CouponInputs& inputs)
 {
     using Outcome = RunOutcome<CouponResults>;
-    const FieldNumber purchaseRead(purchasePrice);
-    const FieldNumber yearsRead(years);
-    if (const auto why = couponRefusal(couponRate, purchaseRead, salePrice, yearsRead);
+    const FieldNumber purchaseRead(inputs.purchasePrice);
+    const FieldNumber yearsRead(inputs.period);
+    if (const auto why =
+            couponRefusal(inputs.couponRate, purchaseRead, inputs.salePrice, yearsRead);
         why != Refusal::none)
         return Outcome::rejected(why);
 
-    const auto coupon = effectiveCoupon(FieldNumber(couponRate), FieldNumber(taxRate));
+    const auto coupon =
+        effectiveCoupon(FieldNumber(inputs.couponRate), FieldNumber(inputs.taxRate));
     const auto purchase = purchaseRead.strict();
     if (!coupon || !purchase)
         return Outcome::failed();
@@ -58,7 +58,7 @@ RunOutcome<CouponResults> couponYields(std::string_view couponRate, std::string_
     if (!currentYield)
         return Outcome::failed();
 
-    const auto sale = FieldNumber(salePrice).strict();
+    const auto sale = FieldNumber(inputs.salePrice).strict();
     const auto yearCount = yearsRead.strict();
     if (!sale || !yearCount)
         return Outcome::failed({.currentYield = *currentYield});

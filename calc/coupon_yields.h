@@ -3,7 +3,6 @@
 #include "calc/run_outcome.h"
 
 #include <string>
-#include <string_view>
 
 namespace kalmoren {
 
@@ -16,14 +15,21 @@ struct CouponResults {
     friend bool operator==(const CouponResults&, const CouponResults&) = default;
 };
 
+// The coupon-bond page's fields, top to bottom, as the user left them.
+struct CouponInputs {
+    std::string couponRate{};    // percent a year
+    std::string purchasePrice{}; // yen
+    std::string salePrice{};     // yen
+    std::string period{};        // the remaining period, years
+    std::string taxRate{};       // percent of the coupon; may be empty
+};
+
 // The coupon-bond page: the current yield is the coupon over the purchase
 // price, and the yield is
 //   (coupon + (sale − purchase) ÷ years) ÷ purchase × 100,
 // with the coupon reduced by the tax rate when one is given. The coupon rate
 // and the tax rate are percent a year, the prices yen, the remaining period
 // years. A run that fails after the current yield keeps it.
-RunOutcome<CouponResults> couponYields(std::string_view couponRate, std::string_view purchasePrice,
-                                       std::string_view salePrice, std::string_view years,
-                                       std::string_view taxRate);
+RunOutcome<CouponResults> couponYields(const CouponInputs& inputs);
 
 } // namespace kalmoren

@@ -1,9 +1,9 @@
 #include "calc/era_date.h"
 
 #include "calc/era_table.h"
+#include "numeric/number_text.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace kalmoren {
 namespace {
@@ -15,24 +15,13 @@ using namespace std::chrono;
 // std::chrono::year holds (up to 32767).
 constexpr unsigned highestEraYearRead = 9999;
 
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
 // Takes the digits at the front of `rest` as a number in [low, high]; leaves
 // `rest` after them. Empty when there are no digits or the number is out of
 // range, however many digits it has.
 std::optional<unsigned> takeNumber(std::string_view& rest, unsigned low, unsigned high)
 {
-    const auto digitCount = static_cast<std::size_t>(
-        std::find_if_not(rest.begin(), rest.end(), isDigit) - rest.begin());
-    unsigned value = 0;
-    const auto [end, error] = std::from_chars(rest.data(), rest.data() + digitCount, value);
-    if (digitCount == 0 || error != std::errc() || value < low || value > high)
-        return std::nullopt;
-    rest.remove_prefix(digitCount);
-    return value;
+    const auto value = takeDigits(rest);
+    return value && *value >= low && *value <= high ? value : std::nullopt;
 }
 
 bool takeSeparator(std::string_view& rest)

@@ -86,8 +86,9 @@ double tenMillionthsOfYear(double days)
 
 } // namespace
 
-RunOutcome<PeriodResults> remainingPeriod(const EraDate& start, const EraDate& end)
+RunOutcome<PeriodResults> remainingPeriod(const PeriodDates& dates)
 {
+    const auto& [start, end] = dates;
     using Outcome = RunOutcome<PeriodResults>;
     const auto e = dateOfLists(end);
     if (!e)

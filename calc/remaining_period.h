@@ -19,9 +19,16 @@ struct PeriodResults {
     friend bool operator==(const PeriodResults&, const PeriodResults&) = default;
 };
 
+// The remaining-period page's dates, top to bottom, each as its four lists
+// show it.
+struct PeriodDates {
+    EraDate start{}; // "計算開始日"
+    EraDate end{};   // "満期償還日": maturity, or the day of a sale
+};
+
 // The remaining period of a bond from `start` to `end`. Rejected when the end,
 // then the start, is no date or has a part that is no entry of its list, or
 // when the start lies after the end.
-RunOutcome<PeriodResults> remainingPeriod(const EraDate& start, const EraDate& end);
+RunOutcome<PeriodResults> remainingPeriod(const PeriodDates& dates);
 
 } // namespace kalmoren

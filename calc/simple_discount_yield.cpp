@@ -28,20 +28,18 @@ std::optional<std::string> simpleYield(const DiscountPrices& prices, const Field
 
 } // namespace
 
-RunOutcome<DiscountResults> simpleDiscountYield(std::string_view purchasePrice,
-                                                std::string_view salePrice, std::string_view days,
-                                                std::string_view taxRate)
+RunOutcome<DiscountResults> simpleDiscountYield(const DiscountInputs& inputs)
 {
-    const FieldNumber purchase(purchasePrice);
-    const FieldNumber period(days);
+    const FieldNumber purchase(inputs.purchasePrice);
+    const FieldNumber period(inputs.period);
     const double daysRead = period.leading();
-    auto why = priceAndPeriodRefusal(purchase, salePrice, period);
+    auto why = priceAndPeriodRefusal(purchase, inputs.salePrice, period);
     if (why == Refusal::none && daysRead > 365)
         why = Refusal::periodTooLong;
     if (why != Refusal::none)
         return RunOutcome<DiscountResults>::rejected(why);
 
-    const auto prices = discountPrices(purchase, salePrice, taxRate);
+    const auto prices = discountPrices(purchase, inputs.salePrice, inputs.taxRate);
     if (!prices)
         return RunOutcome<DiscountResults>::failed();
     return afterTaxPriceThenYield(*prices, simpleYield(*prices, period));

@@ -3,8 +3,6 @@
 #include "calc/discount_results.h"
 #include "calc/run_outcome.h"
 
-#include <string_view>
-
 namespace kalmoren {
 
 // The page for discount bonds with at most a year (365 days) left: the
@@ -13,8 +11,6 @@ namespace kalmoren {
 // worked from the after-tax price as shown and rounded (not cut) to three
 // decimals by the display. A year has 365 days, also in leap years. A run
 // that fails after the after-tax price keeps it.
-RunOutcome<DiscountResults> simpleDiscountYield(std::string_view purchasePrice,
-                                                std::string_view salePrice, std::string_view days,
-                                                std::string_view taxRate);
+RunOutcome<DiscountResults> simpleDiscountYield(const DiscountInputs& inputs);
 
 } // namespace kalmoren

@@ -290,4 +290,16 @@ std::optional<Money> strictMoney(std::string_view text)
     return moneyOf(strictNumber(text));
 }
 
+std::optional<unsigned> takeDigits(std::string_view& text, std::size_t mostDigits)
+{
+    const auto digits = static_cast<std::size_t>(
+        std::find_if_not(text.begin(), text.end(), isDigit) - text.begin());
+    unsigned value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + digits, value);
+    if (digits == 0 || digits > mostDigits || error != std::errc())
+        return std::nullopt;
+    text.remove_prefix(digits);
+    return value;
+}
+
 } // namespace kalmoren

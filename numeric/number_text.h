@@ -19,6 +19,13 @@ namespace kalmoren {
 //   "1e400" -> infinity (the calculations answer it with a failure)
 double leadingNumber(std::string_view text);
 
+// The ASCII digits at the front of `text` read as a whole number and taken
+// off it, as dates are written: "08" -> 8. None, and `text` left as it was,
+// when there are no digits, more than `mostDigits` of them, or a number past
+// what an unsigned holds.
+std::optional<unsigned> takeDigits(std::string_view& text,
+                                   std::size_t mostDigits = std::string_view::npos);
+
 // The strict read the arithmetic uses: the whole text must be one number.
 // Spaces and tabs may surround it; the integer digits may be grouped with ","
 // between two digits; a "." may start or end the digits; the exponent is "E"

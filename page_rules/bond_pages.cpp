@@ -5,27 +5,21 @@
 
 namespace kalmoren {
 
-std::optional<CouponResults> runCouponPage(const CouponFields& fields)
+PageOutcome<CouponResults> runCouponPage(const CouponInputs& inputs)
 {
-    return couponYields(fields.couponRate, fields.purchasePrice, fields.salePrice, fields.years,
-                        fields.taxRate)
-        .okResults();
+    return {PageKind::coupon, couponYields(inputs)};
 }
 
-std::optional<DiscountResults> runShortDiscountPage(const DiscountFields& fields)
+PageOutcome<DiscountResults> runShortDiscountPage(const DiscountInputs& inputs)
 {
-    return simpleDiscountYield(fields.purchasePrice, fields.salePrice, fields.period,
-                               fields.taxRate)
-        .okResults();
+    return {PageKind::shortDiscount, simpleDiscountYield(inputs)};
 }
 
-std::optional<DiscountResults> runLongDiscountPage(const DiscountFields& fields)
+PageOutcome<DiscountResults> runLongDiscountPage(const DiscountInputs& inputs)
 {
     // The compound search runs to its end inside the press of "実行": it
     // answers in microseconds (see steppedRateReaching).
-    return compoundDiscountYield(fields.purchasePrice, fields.salePrice, fields.period,
-                                 fields.taxRate)
-        .okResults();
+    return {PageKind::longDiscount, compoundDiscountYield(inputs)};
 }
 
 } // namespace kalmoren

@@ -1,38 +1,12 @@
 #include "page_rules/field_input.h"
 
+#include "numeric/utf8_text.h"
+
 #include <algorithm>
-#include <utility>
 
 namespace kalmoren {
 
 namespace {
-
-constexpr char32_t notACharacter = U'\uFFFD';
-
-// The next character of a UTF-8 text, and how many bytes it takes. A byte
-// that starts no well-formed sequence (a stray continuation byte, a cut or
-// overlong sequence) is one character that no field takes.
-std::pair<char32_t, std::size_t> nextCharacter(std::string_view text)
-{
-    const auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(0);
-    if (lead < 0x80)
-        return {lead, 1};
-    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
-    // The smallest character each length may encode; below it a sequence is overlong.
-    constexpr char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (length == 0 || length > text.size() || lead >= 0xF8)
-        return {notACharacter, 1};
-    char32_t c = lead & (0x7F >> length);
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(i) & 0xC0) != 0x80)
-            return {notACharacter, 1};
-        c = (c << 6) | (byte(i) & 0x3F);
-    }
-    if (c < smallest[length] || c > 0x10FFFF)
-        return {notACharacter, 1};
-    return {c, length};
-}
 
 // The character as a field reads it: its ASCII twin, if it has one.
 //   "５" -> "5"    "．" -> "."    "。" -> "."    "｡" -> "."    "ａ" -> "ａ"
@@ -60,7 +34,7 @@ std::string twinsOf(std::string_view text)
         return std::string(text); // ASCII reads as itself
     std::string read;
     while (!text.empty()) {
-        const auto [c, length] = nextCharacter(text);
+        const auto [c, length] = firstCharacter(text);
         const char32_t twin = asciiTwin(c);
         read.push_back(twin == U'\u3000' ? ' '
                        : twin < 0x80     ? static_cast<char>(twin)
@@ -70,11 +44,12 @@ std::string twinsOf(std::string_view text)
     return read;
 }
 
-// Blanks (the full-width one reads as one), tabs and line breaks.
-bool isPaddingAroundAPaste(char c)
+bool isBlank(char c)
 {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
+
+constexpr std::string_view ideographicSpace = "\u3000";
 
 bool isDigit(char32_t c)
 {
@@ -103,6 +78,22 @@ bool groupsByThrees(std::string_view text)
 
 } // namespace
 
+std::string_view trimmed(std::string_view text)
+{
+    for (;;) {
+        if (!text.empty() && isBlank(text.front()))
+            text.remove_prefix(1);
+        else if (text.starts_with(ideographicSpace))
+            text.remove_prefix(ideographicSpace.size());
+        else if (!text.empty() && isBlank(text.back()))
+            text.remove_suffix(1);
+        else if (text.ends_with(ideographicSpace))
+            text.remove_suffix(ideographicSpace.size());
+        else
+            return text;
+    }
+}
+
 bool isFieldCharacter(char32_t c)
 {
     return isDigit(c) || c == U'.';
@@ -127,10 +118,7 @@ std::optional<std::string> pastedText(std::string_view pasted, std::size_t room)
 {
     if (holdsAsIs(pasted, room))
         return std::string(pasted);
-    std::string text = twinsOf(pasted);
-    text.erase(std::find_if_not(text.rbegin(), text.rend(), isPaddingAroundAPaste).base(),
-               text.end());
-    text.erase(text.begin(), std::find_if_not(text.begin(), text.end(), isPaddingAroundAPaste));
+    std::string text = twinsOf(trimmed(pasted));
     if (text.find(',') != text.npos && groupsByThrees(text))
         std::erase(text, ',');
     if (text.empty() || text.size() > room ||

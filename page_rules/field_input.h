@@ -13,6 +13,11 @@
 // it is.
 namespace kalmoren {
 
+// The text without the blanks (the full-width one too), tabs and line breaks
+// around it, as a paste into a field drops them; a spreadsheet's cell and
+// header caption are read alike.
+std::string_view trimmed(std::string_view text);
+
 // A digit or a point: the only characters a user can put into a field.
 bool isFieldCharacter(char32_t c);
 

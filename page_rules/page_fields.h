@@ -34,6 +34,8 @@ struct InputField {
     std::string_view unit;    // right of the field: "％", "円", "年", "日"; none for a date
     std::size_t maxLength;    // characters the field takes; 0 for a date
     bool mayBeEmpty;          // left empty, the run goes on (the tax rate: untaxed)
+
+    bool isDate() const { return maxLength == 0; }
 };
 
 struct ResultField {

@@ -4,9 +4,9 @@
 
 namespace kalmoren {
 
-std::optional<PeriodResults> runRemainingPeriodPage(const PeriodDates& dates)
+PageOutcome<PeriodResults> runRemainingPeriodPage(const PeriodDates& dates)
 {
-    return remainingPeriod(dates.start, dates.end).okResults();
+    return {PageKind::remainingPeriod, remainingPeriod(dates)};
 }
 
 std::optional<std::string> importedPeriod(BondPage page, const PeriodResults& shown)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/remaining_period.h"
+#include "page_rules/page_outcome.h"
 
 #include <optional>
 #include <string>
@@ -8,18 +9,13 @@
 // The "残存期間" page: its run, and what passes from it to the bond pages.
 namespace kalmoren {
 
-// The page's dates, top to bottom, each as its four lists show it.
-struct PeriodDates {
-    EraDate start; // "計算開始日"
-    EraDate end;   // "満期償還日": maturity, or the day of a sale
-};
-
-// "実行", answered with the calculation's own results, PeriodResults. The page
+// "実行" on the page's dates (PeriodDates, calc/remaining_period.h), answered
+// with the calculation's own results, PeriodResults. The page
 // empties its results (and the period fields that go with them, see
 // emptiedWithPeriodResults) before it looks at the dates, so after a run it
 // shows either these results or, with a beep, none: never results of earlier
-// dates. Empty when the dates are rejected.
-std::optional<PeriodResults> runRemainingPeriodPage(const PeriodDates& dates);
+// dates. None when the dates are rejected.
+PageOutcome<PeriodResults> runRemainingPeriodPage(const PeriodDates& dates);
 
 // The pages whose "取込" takes a period from this page.
 enum class BondPage { coupon, shortDiscount, longDiscount };

@@ -13,7 +13,7 @@ struct CouponCase {
     const char* rate;
     const char* purchase;
     const char* sale;
-    const char* years;
+    const char* period; // years
     const char* tax;
     Outcome expected;
 };
@@ -80,7 +80,7 @@ TEST(CouponYields, Table)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(couponYields(c.rate, c.purchase, c.sale, c.years, c.tax), c.expected);
+        EXPECT_EQ(couponYields({c.rate, c.purchase, c.sale, c.period, c.tax}), c.expected);
     }
 }
 

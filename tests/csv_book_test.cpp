@@ -1,7 +1,8 @@
+#include "books/answer_book.h"
+#include "books/cell_text.h"
+#include "books/csv_table.h"
+#include "books/date_cell.h"
 #include "tools/batch_runner.h"
-#include "tools/cell_text.h"
-#include "tools/csv_book.h"
-#include "tools/csv_table.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -1,5 +1,5 @@
-#include "tools/csv_table.h"
-#include "tools/text_encoding.h"
+#include "books/csv_table.h"
+#include "books/text_encoding.h"
 
 #include <gtest/gtest.h>
 

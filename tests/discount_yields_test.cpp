@@ -38,14 +38,17 @@ Outcome refused(Refusal why)
     return Outcome::rejected(why);
 }
 
-using DiscountYield = Outcome (*)(std::string_view, std::string_view, std::string_view,
-                                  std::string_view);
+using DiscountYield = Outcome (*)(const DiscountInputs&);
 
 void expectOutcomes(DiscountYield yield, std::span<const DiscountCase> cases)
 {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(yield(c.purchase, c.sale, c.period, c.tax), c.expected);
+        EXPECT_EQ(yield({.purchasePrice = c.purchase,
+                         .taxRate = c.tax,
+                         .salePrice = c.sale,
+                         .period = c.period}),
+                  c.expected);
     }
 }
 

@@ -1,11 +1,14 @@
 #include "numeric/money.h"
 #include "numeric/number_text.h"
 #include "numeric/rounding.h"
+#include "numeric/utf8_text.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <string_view>
 
 using namespace kalmoren;
 
@@ -42,6 +45,62 @@ TEST(LeadingNumber, KeepsUnderflowAsANumber)
     EXPECT_EQ(leadingNumber("0.0000000001e-300"), 1e-310);
     // A long run of zeros moves the decimal point, not the precision.
     EXPECT_EQ(leadingNumber("0." + std::string(400, '0') + "1e405"), 1e4);
+}
+
+// Dates' parts: digits only, as many as the writing allows, leading zeros
+// read away; the text is taken from only when a number is read.
+TEST(TakeDigits, TakesTheDigitsAtTheStartOrNothing)
+{
+    struct Case {
+        const char* text;
+        std::size_t mostDigits;
+        std::optional<unsigned> value;
+        const char* rest;
+    };
+    const Case cases[] = {
+        {"08月", 2, 8, "月"},
+        {"2026-03", 4, 2026, "-03"},
+        {"20261", 4, std::nullopt, "20261"},
+        {"年", 4, std::nullopt, "年"},
+        {"-1", 4, std::nullopt, "-1"},
+        {"99999999999", std::string_view::npos, std::nullopt, "99999999999"},
+        {"4294967295", std::string_view::npos, 4294967295u, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::string_view text = c.text;
+        EXPECT_EQ(takeDigits(text, c.mostDigits), c.value);
+        EXPECT_EQ(text, c.rest);
+    }
+}
+
+// One reading of UTF-8 for the fields, the books and the browser page: a
+// malformed byte is one character of its own.
+TEST(Utf8Text, ReadsWellFormedSequencesAndEachBadByteAlone)
+{
+    struct Case {
+        std::string_view text;
+        std::size_t sequence; // utf8SequenceLength
+        char32_t first;
+        std::size_t characters;
+    };
+    const Case cases[] = {
+        {"a５", 1, U'a', 2},
+        {"５", 3, U'５', 1},
+        {"\xF0\x9F\x98\x80", 4, U'\U0001F600', 1},
+        {"\xE3\x80", 3, U'\uFFFD', 2},         // cut by the end
+        {"\xC0\xAF", 0, U'\uFFFD', 2},         // overlong
+        {"\xED\xA0\x80", 0, U'\uFFFD', 3},     // a surrogate
+        {"\xF4\x90\x80\x80", 0, U'\uFFFD', 4}, // past U+10FFFF
+        {"\x80"
+         "a",
+         0, U'\uFFFD', 2}, // a stray continuation byte
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(utf8SequenceLength(c.text), c.sequence);
+        EXPECT_EQ(firstCharacter(c.text).first, c.first);
+        EXPECT_EQ(characterCount(c.text), c.characters);
+    }
 }
 
 TEST(StrictNumber, ConvertsTheWholeTextOrFails)

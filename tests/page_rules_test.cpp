@@ -13,7 +13,7 @@ TEST(BondPages, PutEachResultInItsPlaceOrShowNothing)
 {
     struct CouponCase {
         const char* name;
-        CouponFields fields;
+        CouponInputs fields;
         std::optional<CouponResults> expected;
     };
     const CouponCase couponCases[] = {
@@ -25,14 +25,14 @@ TEST(BondPages, PutEachResultInItsPlaceOrShowNothing)
     };
     for (const auto& c : couponCases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(runCouponPage(c.fields), c.expected);
+        EXPECT_EQ(runCouponPage(c.fields).okResults(), c.expected);
     }
 
-    using DiscountRun = std::optional<DiscountResults> (*)(const DiscountFields&);
+    using DiscountRun = PageOutcome<DiscountResults> (*)(const DiscountInputs&);
     struct DiscountCase {
         const char* name;
         DiscountRun run;
-        DiscountFields fields; // purchase, tax rate, sale, period
+        DiscountInputs fields; // purchase, tax rate, sale, period
         std::optional<DiscountResults> expected;
     };
     const DiscountCase discountCases[] = {
@@ -60,7 +60,7 @@ TEST(BondPages, PutEachResultInItsPlaceOrShowNothing)
     };
     for (const auto& c : discountCases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(c.run(c.fields), c.expected);
+        EXPECT_EQ(c.run(c.fields).okResults(), c.expected);
     }
 }
 
@@ -68,12 +68,43 @@ TEST(RemainingPeriodPage, ShowsEachResultInItsPlaceOrNothing)
 {
     const EraDate start{"平成", "14", "3", "21"};
     const EraDate end{"平成", "19", "3", "20"};
-    EXPECT_EQ(runRemainingPeriodPage({start, end}), (PeriodResults{.days = "1,825",
-                                                                   .wholeYears = "4",
-                                                                   .daysLeft = "364",
-                                                                   .fractionOfYear = "0.9972602",
-                                                                   .remainingYears = "4.9972602"}));
-    EXPECT_EQ(runRemainingPeriodPage({end, start}), std::nullopt);
+    EXPECT_EQ(runRemainingPeriodPage({start, end}).okResults(),
+              (PeriodResults{.days = "1,825",
+                             .wholeYears = "4",
+                             .daysLeft = "364",
+                             .fractionOfYear = "0.9972602",
+                             .remainingYears = "4.9972602"}));
+    EXPECT_EQ(runRemainingPeriodPage({end, start}).okResults(), std::nullopt);
+}
+
+// A run without results says why in the words of the page's captions, as a
+// book's status column shows it; the period's range is each page's own.
+TEST(PageOutcome, SaysWhyARunGaveNoResults)
+{
+    const EraDate start{"平成", "14", "3", "21"};
+    const EraDate end{"平成", "19", "3", "20"};
+    const struct {
+        std::string why;
+        std::string expected;
+    } cases[] = {
+        {runCouponPage({"", "98.5", "100", "5", ""}).why, "クーポンが空欄です"},
+        {runCouponPage({"2", "98.5", "", "5", ""}).why, "売却価格が空欄です"},
+        {runCouponPage({"2", "0", "100", "5", ""}).why, "購入価格が0です"},
+        {runCouponPage({"2", "98.5", "100", "25", ""}).why, "残存期間が20年を超えています"},
+        {runShortDiscountPage({"9850", "", "10000", "366"}).why, "日数が365日を超えています"},
+        {runShortDiscountPage({"9850", "", "10000", "."}).why, "日数が0です"},
+        {runLongDiscountPage({"85", "", "100", "6"}).why, "残存期間が5年を超えています"},
+        {runLongDiscountPage({"85", "", "100", "1"}).why, "残存期間が1年以下です"},
+        {runLongDiscountPage({"1", "100", "0", "2"}).why,
+         "計算できません（値が範囲を超えるか、0で割ることになります）"},
+        {runRemainingPeriodPage({end, start}).why, "計算開始日が満期償還日より後です"},
+        {runRemainingPeriodPage({start, {"平成", "19", "2", "30"}}).why,
+         "満期償還日が暦にない日付です"},
+        {runRemainingPeriodPage({{"----", "14", "3", "21"}, end}).why, "計算開始日が空欄です"},
+        {runCouponPage({"2.0", "98.5", "100", "5", ""}).why, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.why, c.expected);
 }
 
 TEST(ImportedPeriod, TakesTheDaysOrTheYearsAsShownUnlessTheyReadAsZero)

@@ -152,7 +152,7 @@ TEST(RemainingPeriod, Table)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(remainingPeriod(c.start, c.end), c.expected);
+        EXPECT_EQ(remainingPeriod({c.start, c.end}), c.expected);
     }
 }
 
@@ -167,8 +167,8 @@ TEST(RemainingPeriod, AnyListLeftAtNothingChosenIsRejected)
         EraDate endUnset = end;
         endUnset.*part = "----";
         SCOPED_TRACE(eraDateText(startUnset));
-        EXPECT_EQ(remainingPeriod(startUnset, end), Outcome::rejected(Refusal::startNotChosen));
-        EXPECT_EQ(remainingPeriod(start, endUnset), Outcome::rejected(Refusal::endNotChosen));
+        EXPECT_EQ(remainingPeriod({startUnset, end}), Outcome::rejected(Refusal::startNotChosen));
+        EXPECT_EQ(remainingPeriod({start, endUnset}), Outcome::rejected(Refusal::endNotChosen));
     }
 }
 

@@ -14,8 +14,8 @@
 
 namespace {
 
-using kalmoren::CouponFields;
-using kalmoren::DiscountFields;
+using kalmoren::CouponInputs;
+using kalmoren::DiscountInputs;
 using kalmoren::EraDate;
 using kalmoren::PeriodDates;
 using Json = nlohmann::json;
@@ -68,7 +68,7 @@ EraDate eraDate(const Json& date)
     return {text(date, "era"), text(date, "eraYear"), text(date, "month"), text(date, "day")};
 }
 
-DiscountFields discountFields(const Json& fields)
+DiscountInputs discountFields(const Json& fields)
 {
     return {text(fields, "purchasePrice"), text(fields, "taxRate"), text(fields, "salePrice"),
             text(fields, "period")};
@@ -80,19 +80,20 @@ std::optional<Shown> run(const Json& example)
     const std::string page = example.at("page");
     const Json fields = example.value("fields", Json::object());
     if (page == "coupon") {
-        // The coupon rules call the page's period the years to maturity.
-        return shown(kalmoren::runCouponPage(CouponFields{
+        return shown(kalmoren::runCouponPage(CouponInputs{
             text(fields, "couponRate"), text(fields, "purchasePrice"), text(fields, "salePrice"),
-            text(fields, "period"), text(fields, "taxRate")}));
+            text(fields, "period"), text(fields, "taxRate")})
+                         .okResults());
     }
     if (page == "shortDiscount")
-        return shown(kalmoren::runShortDiscountPage(discountFields(fields)));
+        return shown(kalmoren::runShortDiscountPage(discountFields(fields)).okResults());
     if (page == "longDiscount")
-        return shown(kalmoren::runLongDiscountPage(discountFields(fields)));
+        return shown(kalmoren::runLongDiscountPage(discountFields(fields)).okResults());
     if (page == "remainingPeriod") {
         const Json& dates = example.at("dates");
         return shown(kalmoren::runRemainingPeriodPage(
-            PeriodDates{eraDate(dates.at("start")), eraDate(dates.at("end"))}));
+            PeriodDates{eraDate(dates.at("start")), eraDate(dates.at("end"))})
+                         .okResults());
     }
     ADD_FAILURE() << "no page " << page;
     return std::nullopt;

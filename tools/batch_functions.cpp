@@ -1,15 +1,12 @@
 #include "tools/batch_functions.h"
 
 #include "calc/after_tax_price.h"
-#include "calc/compound_discount_yield.h"
-#include "calc/coupon_yields.h"
 #include "calc/era_date.h"
 #include "calc/era_lists.h"
-#include "calc/remaining_period.h"
-#include "calc/simple_discount_yield.h"
 #include "numeric/display_pattern.h"
 #include "numeric/float_chars.h"
 #include "numeric/number_text.h"
+#include "page_rules/page_runs.h"
 
 #include <algorithm>
 #include <array>
@@ -77,29 +74,40 @@ BatchOutcome numberOrFailed(std::optional<double> value)
     return value ? BatchOutcome::ok({hexFloat(*value)}) : BatchOutcome::failed();
 }
 
-// The order in which each calculation's answer lists its results.
-constexpr std::array couponOutputs{&CouponResults::currentYield, &CouponResults::yield};
-constexpr std::array discountOutputs{&DiscountResults::afterTaxPrice, &DiscountResults::yield};
-// Whole years first, as scripts have always read them; the page shows the
-// days on top.
-constexpr std::array periodOutputs{&PeriodResults::wholeYears, &PeriodResults::days,
-                                   &PeriodResults::daysLeft, &PeriodResults::fractionOfYear,
-                                   &PeriodResults::remainingYears};
-
-// A calculation's outcome with its results listed in `order`. A run that
-// stopped short lists those it produced, the first ones in that order, and
-// ends at the first result it did not reach.
-template <typename Results, std::size_t count>
-BatchOutcome listed(const RunOutcome<Results>& outcome,
-                    const std::array<std::string Results::*, count>& order)
+// A page's run as scripts have always called it: its arguments, a date as
+// four of them, and its outputs, each in the order scripts know. A run that
+// stopped short lists the outputs it produced, the first ones in that order,
+// and ends at the first it did not reach.
+BatchFunction scriptedPage(std::string_view name, std::vector<InputRole> arguments,
+                           std::vector<ResultRole> outputs)
 {
-    std::vector<std::string> texts;
-    for (const auto member : order) {
-        if (!outcome.isOk() && (outcome.results.*member).empty())
-            break;
-        texts.push_back(outcome.results.*member);
-    }
-    return {outcome.kind, std::move(texts)};
+    const PageRun& page = *pageRunNamed(name);
+    std::size_t arity = 0;
+    for (const auto role : arguments)
+        arity += page.page.input(role).isDate() ? 4 : 1;
+    return {name, arity, [&page, arguments, outputs](const std::vector<std::string>& a) {
+                const std::size_t inputs = page.page.inputs.size();
+                PageEntries entries{std::vector<std::string>(inputs), std::vector<EraDate>(inputs)};
+                auto arg = a.begin();
+                for (const auto role : arguments) {
+                    const std::size_t at = placeOf(page.page, role);
+                    if (page.page.input(role).isDate()) {
+                        entries.dates[at] = {arg[0], arg[1], arg[2], arg[3]};
+                        arg += 4;
+                    } else {
+                        entries.fields[at] = *arg++;
+                    }
+                }
+                const auto outcome = page.run(entries);
+                std::vector<std::string> texts;
+                for (const auto role : outputs) {
+                    const std::string& text = outcome.results[placeOf(page.page, role)];
+                    if (!outcome.isOk() && text.empty())
+                        break;
+                    texts.push_back(text);
+                }
+                return BatchOutcome{outcome.kind, std::move(texts)};
+            }};
 }
 
 } // namespace
@@ -107,6 +115,9 @@ BatchOutcome listed(const RunOutcome<Results>& outcome,
 const std::vector<BatchFunction>& batchFunctions()
 {
     using Args = const std::vector<std::string>&;
+    const std::vector discountArguments{InputRole::purchasePrice, InputRole::salePrice,
+                                        InputRole::period, InputRole::taxRate};
+    const std::vector discountOutputs{ResultRole::afterTaxPrice, ResultRole::yield};
     static const std::vector<BatchFunction> functions = {
         {"leadingNumber", 1, [](Args a) { return numberOrFailed(leadingNumber(a[0])); }},
         {"strictNumber", 1, [](Args a) { return numberOrFailed(strictNumber(a[0])); }},
@@ -121,8 +132,10 @@ const std::vector<BatchFunction>& batchFunctions()
              const std::string text = formatPattern(hexFloatArgument(a[0]), a[1]);
              return text.empty() ? BatchOutcome::failed() : BatchOutcome::ok({text});
          }},
-        {"couponYields", 5,
-         [](Args a) { return listed(couponYields(a[0], a[1], a[2], a[3], a[4]), couponOutputs); }},
+        scriptedPage("couponYields",
+                     {InputRole::couponRate, InputRole::purchasePrice, InputRole::salePrice,
+                      InputRole::period, InputRole::taxRate},
+                     {ResultRole::currentYield, ResultRole::yield}),
         // The window joins only what its lists offer: a part that is no entry
         // of its list (平成 0, month 13) is rejected, as remainingPeriod does.
         {"eraDateText", 4,
@@ -131,11 +144,11 @@ const std::vector<BatchFunction>& batchFunctions()
              return isOfferedByLists(date) ? BatchOutcome::ok({eraDateText(date)})
                                            : BatchOutcome::rejected(Refusal::none);
          }},
-        {"remainingPeriod", 8,
-         [](Args a) {
-             return listed(remainingPeriod({a[0], a[1], a[2], a[3]}, {a[4], a[5], a[6], a[7]}),
-                           periodOutputs);
-         }},
+        // Whole years first, as scripts have always read them; the page shows
+        // the days on top.
+        scriptedPage("remainingPeriod", {InputRole::start, InputRole::end},
+                     {ResultRole::wholeYears, ResultRole::days, ResultRole::daysLeft,
+                      ResultRole::fractionOfYear, ResultRole::remainingYears}),
         // A day whose era year is no entry of its list gives no date: the
         // page beeps, so the answer is "rejected".
         {"todayInEraForm", 1,
@@ -149,14 +162,8 @@ const std::vector<BatchFunction>& batchFunctions()
              const auto text = afterTaxPrice(a[0], a[1], a[2]);
              return text ? BatchOutcome::ok({*text}) : BatchOutcome::failed();
          }},
-        {"simpleDiscountYield", 4,
-         [](Args a) {
-             return listed(simpleDiscountYield(a[0], a[1], a[2], a[3]), discountOutputs);
-         }},
-        {"compoundDiscountYield", 4,
-         [](Args a) {
-             return listed(compoundDiscountYield(a[0], a[1], a[2], a[3]), discountOutputs);
-         }},
+        scriptedPage("simpleDiscountYield", discountArguments, discountOutputs),
+        scriptedPage("compoundDiscountYield", discountArguments, discountOutputs),
     };
     return functions;
 }

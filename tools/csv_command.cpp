@@ -1,7 +1,7 @@
 #include "tools/csv_command.h"
 
-#include "tools/csv_book.h"
-#include "tools/csv_table.h"
+#include "books/answer_book.h"
+#include "books/csv_table.h"
 #include "tools/descriptor_buffer.h"
 #include "tools/iconv_streams.h"
 #include "tools/output_file.h"

@@ -1,6 +1,6 @@
 #include "tools/iconv_streams.h"
 
-#include "tools/csv_table.h"
+#include "books/csv_table.h"
 
 #include <algorithm>
 #include <cerrno>

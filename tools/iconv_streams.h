@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tools/csv_table.h"
-#include "tools/text_encoding.h"
+#include "books/csv_table.h"
+#include "books/text_encoding.h"
 
 #include <cstddef>
 #include <optional>

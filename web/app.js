@@ -123,8 +123,7 @@ const makers = (() => {
   }
 
   return {
-    // The coupon page's rules call its period the years to maturity.
-    coupon: bondPage((rules, { period, ...texts }) => rules.runCouponPage({ ...texts, years: period })),
+    coupon: bondPage((rules, texts) => rules.runCouponPage(texts)),
     shortDiscount: discountPage("runShortDiscountPage"),
     longDiscount: discountPage("runLongDiscountPage"),
     remainingPeriod,

@@ -1,11 +1,11 @@
 // What the spreadsheet page's worker asks of the module: the command line's
-// book code (tools/csv_book), given the file's text a piece at a time as the
+// book code (books/), given the file's text a piece at a time as the
 // browser's TextDecoder reads it, its answer handed back a piece at a time
 // for the browser's coders to write. The module sees UTF-8 only, as the
 // command line's book code does behind iconv.
-#include "tools/csv_book.h"
-#include "tools/csv_table.h"
-#include "tools/text_encoding.h"
+#include "books/answer_book.h"
+#include "books/csv_table.h"
+#include "books/text_encoding.h"
 #include "web/script_pieces.h"
 
 #include <emscripten/bind.h>

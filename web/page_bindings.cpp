@@ -37,6 +37,10 @@ template <typename T, typename... Args, std::optional<T> (*rule)(Args...)>
 struct NullWhenEmpty<rule> {
     static val answer(Args... args) { return orNull(rule(args...)); }
 };
+template <typename T, typename... Args, PageOutcome<T> (*rule)(Args...)>
+struct NullWhenEmpty<rule> {
+    static val answer(Args... args) { return orNull(rule(args...).okResults()); }
+};
 
 val textsOf(const std::vector<std::string>& texts)
 {
@@ -122,20 +126,20 @@ EMSCRIPTEN_BINDINGS(kalmoren_page)
     using namespace emscripten;
     using namespace kalmoren;
 
-    value_object<CouponFields>("CouponFields")
-        .field("couponRate", &CouponFields::couponRate)
-        .field("purchasePrice", &CouponFields::purchasePrice)
-        .field("salePrice", &CouponFields::salePrice)
-        .field("years", &CouponFields::years)
-        .field("taxRate", &CouponFields::taxRate);
+    value_object<CouponInputs>("CouponInputs")
+        .field("couponRate", &CouponInputs::couponRate)
+        .field("purchasePrice", &CouponInputs::purchasePrice)
+        .field("salePrice", &CouponInputs::salePrice)
+        .field("period", &CouponInputs::period)
+        .field("taxRate", &CouponInputs::taxRate);
     value_object<CouponResults>("CouponResults")
         .field("currentYield", &CouponResults::currentYield)
         .field("yield", &CouponResults::yield);
-    value_object<DiscountFields>("DiscountFields")
-        .field("purchasePrice", &DiscountFields::purchasePrice)
-        .field("taxRate", &DiscountFields::taxRate)
-        .field("salePrice", &DiscountFields::salePrice)
-        .field("period", &DiscountFields::period);
+    value_object<DiscountInputs>("DiscountInputs")
+        .field("purchasePrice", &DiscountInputs::purchasePrice)
+        .field("taxRate", &DiscountInputs::taxRate)
+        .field("salePrice", &DiscountInputs::salePrice)
+        .field("period", &DiscountInputs::period);
     value_object<DiscountResults>("DiscountResults")
         .field("afterTaxPrice", &DiscountResults::afterTaxPrice)
         .field("yield", &DiscountResults::yield);

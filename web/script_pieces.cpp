@@ -1,6 +1,6 @@
 #include "web/script_pieces.h"
 
-#include "tools/csv_table.h"
+#include "books/csv_table.h"
 
 #include <emscripten/wire.h>
 

@@ -5,10 +5,10 @@
 // refused book must name a line the file has. A book whose header is refused
 // is tried again with a calculation named and its other captions carried
 // through as extra columns.
+#include "books/answer_book.h"
+#include "books/csv_table.h"
+#include "page_rules/field_input.h"
 #include "tests/fuzz/plain_table.h"
-#include "tools/cell_text.h"
-#include "tools/csv_book.h"
-#include "tools/csv_table.h"
 #include "tools/iconv_streams.h"
 
 #include <algorithm>

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-// A second reader of spreadsheet text, written apart from tools/csv_table so
+// A second reader of spreadsheet text, written apart from books/csv_table so
 // that the book's fuzz target has something to hold the book against. It
 // takes the whole text at once and keeps only the cells' values.
 namespace kalmoren::fuzz {

@@ -20,9 +20,9 @@ void CouponPage::run()
         .couponRate = fieldText("couponRate"),
         .purchasePrice = fieldText("purchasePrice"),
         .salePrice = fieldText("salePrice"),
-        .years = fieldText("period"),
+        .period = fieldText("period"),
         .taxRate = fieldText("taxRate"),
-    });
+    }).okResults();
     if (!results) {
         services().beep();
         return;

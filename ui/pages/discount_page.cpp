@@ -20,7 +20,7 @@ void DiscountPage::run()
         .taxRate = fieldText("taxRate"),
         .salePrice = fieldText("salePrice"),
         .period = fieldText("period"),
-    });
+    }).okResults();
     if (!results) {
         services().beep();
         return;

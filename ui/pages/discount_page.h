@@ -11,7 +11,7 @@ class Services;
 
 // The run behind a discount page's "実行": purchase price, tax rate, sale price
 // and remaining period in; the after-tax price and the yield out.
-using DiscountRun = std::optional<DiscountResults> (*)(const DiscountFields& fields);
+using DiscountRun = PageOutcome<DiscountResults> (*)(const DiscountInputs& inputs);
 
 // What the two discount-bond pages share: the purchase, tax-rate and
 // after-tax rows in an inset box, the sale and period rows below, the yield

@@ -47,7 +47,7 @@ void RemainingPeriodPage::run()
     // Emptied before the dates are checked, so a rejected run leaves no
     // result of earlier dates behind.
     emptyResults();
-    const auto results = runRemainingPeriodPage({.start = start_.date(), .end = end_.date()});
+    const auto results = runRemainingPeriodPage({.start = start_.date(), .end = end_.date()}).okResults();
     if (!results) {
         services().beep();
         return;

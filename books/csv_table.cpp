@@ -1,4 +1,4 @@
-#include "tools/csv_table.h"
+#include "books/csv_table.h"
 
 #include <algorithm>
 

@@ -5,10 +5,6 @@
 // A spreadsheet cell's text as a trader means it, beyond its bytes.
 namespace kalmoren {
 
-// The text without blanks, the full-width one included, tabs and line breaks
-// around it, as a paste into a field drops them.
-std::string_view trimmed(std::string_view cell);
-
 // Whether a header cell names the input with this caption and unit (the
 // unit the page shows beside its field, or none): blanks around the cell
 // dropped, the caption alone, or followed, blanks allowed between, by the

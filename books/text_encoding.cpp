@@ -1,4 +1,6 @@
-#include "tools/text_encoding.h"
+#include "books/text_encoding.h"
+
+#include "numeric/utf8_text.h"
 
 #include <algorithm>
 #include <array>
@@ -8,41 +10,6 @@
 namespace kalmoren {
 
 namespace {
-
-// The length of the well-formed UTF-8 sequence at the start of `text`; 0 for
-// a malformed one, and text.size() + 1 for one cut off by the text's end.
-std::size_t sequenceLength(std::string_view text)
-{
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(0);
-    if (lead < 0x80)
-        return 1;
-    // The lowest and highest second byte each lead allows rule out overlong
-    // forms, surrogates and code points above U+10FFFF.
-    std::size_t length = 0;
-    unsigned char low = 0x80;
-    unsigned char high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF)
-        length = 2;
-    else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        low = lead == 0xE0 ? 0xA0 : 0x80;
-        high = lead == 0xED ? 0x9F : 0xBF;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        low = lead == 0xF0 ? 0x90 : 0x80;
-        high = lead == 0xF4 ? 0x8F : 0xBF;
-    } else
-        return 0;
-    for (std::size_t i = 1; i < length; ++i) {
-        if (i == text.size())
-            return text.size() + 1;
-        const unsigned char b = byte(i);
-        if (b < (i == 1 ? low : 0x80) || b > (i == 1 ? high : 0xBF))
-            return 0;
-    }
-    return length;
-}
 
 // UTF-16 without a BOM, told by its NUL bytes: ASCII characters, separators
 // and line breaks among them are half NUL. Nothing when fewer than one byte
@@ -73,7 +40,7 @@ Encoding detectEncoding(std::string_view start, bool cutShort)
         return *utf16;
     bool threeBytes = false;
     while (!start.empty()) {
-        const std::size_t length = sequenceLength(start);
+        const std::size_t length = utf8SequenceLength(start);
         if (length == 0)
             return threeBytes ? Encoding::utf8 : Encoding::cp932;
         if (length > start.size())

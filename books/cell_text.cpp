@@ -1,4 +1,6 @@
-#include "tools/cell_text.h"
+#include "books/cell_text.h"
+
+#include "page_rules/field_input.h"
 
 #include <algorithm>
 #include <array>
@@ -7,13 +9,6 @@
 namespace kalmoren {
 
 namespace {
-
-constexpr std::string_view ideographicSpace = "\u3000";
-
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
 
 constexpr std::array<std::string_view, 6> unitSigns{"％", "%", "円", "年", "月", "日"};
 
@@ -44,22 +39,6 @@ std::optional<std::string_view> bracketed(std::string_view text)
 }
 
 } // namespace
-
-std::string_view trimmed(std::string_view text)
-{
-    for (;;) {
-        if (!text.empty() && isBlank(text.front()))
-            text.remove_prefix(1);
-        else if (text.starts_with(ideographicSpace))
-            text.remove_prefix(ideographicSpace.size());
-        else if (!text.empty() && isBlank(text.back()))
-            text.remove_suffix(1);
-        else if (text.ends_with(ideographicSpace))
-            text.remove_suffix(ideographicSpace.size());
-        else
-            return text;
-    }
-}
 
 bool namesInput(std::string_view cell, std::string_view caption, std::string_view unit)
 {
