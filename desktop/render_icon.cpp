@@ -1,6 +1,6 @@
 // Draws the program icon into a PNG of one size for the desktop's icon theme:
 //   kalmoren-render-icon SOURCE.svg PIXELS OUTPUT.png
-#include "ui/app/assets.h"
+#include "ui/controls/assets.h"
 
 #include <QImage>
 #include <QString>

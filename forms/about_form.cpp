@@ -30,12 +30,12 @@ AboutForm describeAboutForm()
     panel.children = {
         {.kind = Kind::picture,
          .place = {240, 120, 495, 495},
-         .text = "icon",
+         .picture = Picture::icon,
          .colour = Colour::form},
         // A screen reader reads the lettering; the icon only decorates.
         {.kind = Kind::picture,
          .place = {1080, 120, 3495, 495},
-         .text = "aboutTitle",
+         .picture = Picture::aboutTitle,
          .colour = Colour::white,
          .description = release::name},
         text({4800, 360, 735, 255}, std::string("Ver ") + release::version),

@@ -38,25 +38,28 @@ struct PeriodRow {
     const char* clearTooltip;
 };
 
-void addPeriodRow(std::vector<Control>& to, const PeriodRow& period)
+std::vector<Control> periodRow(const PeriodRow& period)
 {
-    to.push_back(panel({360, period.y - 120, 5655, 615}, Colour::periodStrip, period.tooltip));
     const Row row{pageColumns,        period.y,       {period.caption, 975},
                   {period.unit, 255}, Colour::onPink, period.tooltip};
-    addFieldRow(to, row, period.fieldName, "period", periodLength, period.fieldTooltip);
-    to.push_back(smallButton(period.importName, 4320, period.y, "取込", period.importTooltip,
-                             "importPeriod"));
     Control clear =
         smallButton(period.clearName, 5160, period.y, "消去", period.clearTooltip, "clearPeriod");
     clear.empties = {period.fieldName};
-    to.push_back(clear);
+    std::vector<Control> controls{
+        panel(rowStrip(period.y - 120), Colour::periodStrip, period.tooltip)};
+    append(controls,
+           {
+               fieldRow(row, period.fieldName, "period", periodLength, period.fieldTooltip),
+               {smallButton(period.importName, 4320, period.y, "取込", period.importTooltip,
+                            "importPeriod")},
+               {clear},
+           });
+    return controls;
 }
 
 // The two discount pages share a layout and differ in these.
 struct DiscountLook {
-    const char* tab;
-    ColumnNames column;
-    const char* purpose;
+    Frame frame;
     const char* purchasePrice;
     const char* taxRate;
     const char* afterTaxPrice;
@@ -71,18 +74,9 @@ struct DiscountLook {
 
 Page discountPage(const DiscountLook& look)
 {
-    Page page = framedPage(look.tab, look.column, look.purpose);
-    auto& controls = page.controls;
-    // Made first, so that the input panel hides all but its top and left edges.
-    controls.push_back(outline(look.cornerOutline, Colour::windowText));
-    controls.push_back(panel({120, 120, 6135, 3975}, Colour::inputPanel));
-
     // The purchase, tax-rate and after-tax rows stand in this box, placed
     // from the inside corner of its border: page twips less the box's place.
     const Place box{1800, 240, 4215, 2175};
-    Control inset{.kind = Kind::insetBox, .place = box, .colour = Colour::inputPanel};
-    auto& inBox = inset.children;
-    inBox.push_back(outline({1920 - box.x, 960 - box.y, 3930, 1215}, Colour::rowOutline));
     const Columns boxColumns{2040 - box.x, 2880 - box.x, 5040 - box.x};
     const auto boxRow = [&](int pageY, Label caption, Label unit, std::string tooltip) {
         return Row{boxColumns,      pageY - box.y,         std::move(caption),
@@ -90,27 +84,37 @@ Page discountPage(const DiscountLook& look)
     };
     const Row purchase = boxRow(480, {"購入価格", 975}, yen, purchaseTip);
     const Row taxRate = boxRow(1080, {"税率", 615}, percent, taxRateTip);
-    // The purchase row's caption stands on the page, left of the box; its unit
-    // in the box.
-    controls.push_back(rowCaption(purchase, pageColumns.caption, 480 + labelDrop));
-    inBox.push_back(rowUnit(purchase));
-    inBox.push_back(field(purchase, look.purchasePrice, "purchasePrice", 7, purchaseTip));
-    addFieldRow(inBox, taxRate, look.taxRate, "taxRate", 7, taxRateTip);
-    addResultRow(inBox, boxRow(1680, {"税引後", 735}, yen, "税金を上乗せした税引後の価格となる。"),
-                 look.afterTaxPrice, "afterTaxPrice");
-    controls.push_back(std::move(inset));
+    const Row afterTax = boxRow(1680, {"税引後", 735}, yen, "税金を上乗せした税引後の価格となる。");
+    const Row sale{pageColumns, 2640, {"売却価格", 975}, yen, Colour::onBlueOrOlive, saleTip};
+    const Row yield{pageColumns,           4440,         {"利回り", 975}, percent,
+                    Colour::onBlueOrOlive, look.yieldTip};
 
-    addFieldRow(controls,
-                {pageColumns, 2640, {"売却価格", 975}, yen, Colour::onBlueOrOlive, saleTip},
-                look.salePrice, "salePrice", look.salePriceLength, saleTip);
-    addPeriodRow(controls, look.period);
-
-    controls.push_back(panel({120, 4200, 6135, 855}, Colour::inputPanel));
-    controls.push_back(panel({360, 4320, 5655, 615}, Colour::resultPanel, look.yieldTip));
-    addResultRow(
-        controls,
-        {pageColumns, 4440, {"利回り", 975}, percent, Colour::onBlueOrOlive, look.yieldTip},
-        look.yield, "yield");
+    Page page = framedPage(look.frame);
+    append(page.controls,
+           {
+               // Made first, so that the input panel hides all but its top and
+               // left edges.
+               {outline(look.cornerOutline, Colour::windowText)},
+               {panel(inputPanel(120, 3975), Colour::inputPanel)},
+               // The purchase row's caption stands on the page, left of the
+               // box; its unit in the box.
+               {rowCaption(purchase, pageColumns.caption, 480 + labelDrop)},
+               {{.kind = Kind::insetBox,
+                 .place = box,
+                 .colour = Colour::inputPanel,
+                 .children = joined({
+                     {outline({1920 - box.x, 960 - box.y, 3930, 1215}, Colour::rowOutline)},
+                     {rowUnit(purchase),
+                      field(purchase, look.purchasePrice, "purchasePrice", 7, purchaseTip)},
+                     fieldRow(taxRate, look.taxRate, "taxRate", 7, taxRateTip),
+                     resultRow(afterTax, look.afterTaxPrice, "afterTaxPrice"),
+                 })}},
+               fieldRow(sale, look.salePrice, "salePrice", look.salePriceLength, saleTip),
+               periodRow(look.period),
+               {panel(inputPanel(4200, 855), Colour::inputPanel)},
+               {panel(rowStrip(4320), Colour::resultPanel, look.yieldTip)},
+               resultRow(yield, look.yield, "yield"),
+           });
 
     page.tabOrder = {look.purchasePrice, look.taxRate, look.salePrice, look.period.fieldName};
     if (look.tabStartsAtTaxRate)
@@ -124,49 +128,51 @@ Page discountPage(const DiscountLook& look)
 
 Page couponPage()
 {
-    Page page = framedPage("利付債", {"Picture4", "Command3", "Command9", "Command10"},
-                           "利付き債の利回り、直利を求める事が出来ます。");
-    auto& controls = page.controls;
-    controls.push_back(panel({120, 120, 6135, 3375}, Colour::inputPanel));
-    controls.push_back(outline({360, 2760, 5655, 615}, Colour::rowOutline));
-
+    Page page = framedPage({
+        .role = PageRole::coupon,
+        .tab = "利付債",
+        .names = {"Picture4", "Command3", "Command9", "Command10"},
+        .purpose = "利付き債の利回り、直利を求める事が出来ます。",
+    });
     // Red on the light blue panel.
     const auto row = [](int y, Label caption, Label unit, std::string tooltip) {
         return Row{pageColumns,       y, std::move(caption), std::move(unit), Colour::onBlueOrOlive,
                    std::move(tooltip)};
     };
-    addFieldRow(controls,
-                row(240, {"クーポン", 855}, percent, "クーポン・レートを入力して下さい。"),
-                "txtRate", "couponRate", 7, "クーポンを入力して下さい。");
-    addFieldRow(controls, row(840, {"購入価格", 975}, yen, purchaseTip), "txtMoneykai",
-                "purchasePrice", 7, purchaseTip);
-    addFieldRow(controls, row(1440, {"売却価格", 975}, yen, saleTip), "txtMoneyuri", "salePrice", 6,
-                saleTip);
-    addPeriodRow(controls, {
-                               .y = 2160,
-                               .caption = "残存期間",
-                               .unit = "年",
-                               .tooltip = "直接入力出来ます。計算入力する場合は、残存期間のタブを"
-                                          "クリックすれば、求める事が出来る。同時に、ここへ表示さ"
-                                          "れます。",
-                               .fieldName = "zanzonkikan",
-                               .fieldTooltip = periodFieldTip,
-                               .importName = "Command17",
-                               .importTooltip = importPeriodTip,
-                               .clearName = "Command18",
-                               .clearTooltip = "残存期間を消去出来る",
-                           });
-    addFieldRow(controls, row(2880, {"税率", 615}, percent, taxRateTip), "zeikinRate", "taxRate", 7,
-                taxRateTip);
-
-    controls.push_back(panel({120, 3600, 6135, 1455}, Colour::inputPanel));
-    controls.push_back(panel({360, 3720, 5655, 1215}, Colour::resultPanel));
-    addResultRow(controls, row(3840, {"直利", 975}, percent, "直接利回りが表示されます。"),
-                 "tiyokuri", "currentYield");
-    addResultRow(
-        controls,
-        row(4440, {"利回り", 975}, percent, "応募者、最終、所有期間利回りの何れかが表示されます。"),
-        "rimawari", "yield");
+    append(page.controls,
+           {
+               {panel(inputPanel(120, 3375), Colour::inputPanel)},
+               {outline(rowStrip(2760), Colour::rowOutline)},
+               fieldRow(row(240, {"クーポン", 855}, percent, "クーポン・レートを入力して下さい。"),
+                        "txtRate", "couponRate", 7, "クーポンを入力して下さい。"),
+               fieldRow(row(840, {"購入価格", 975}, yen, purchaseTip), "txtMoneykai",
+                        "purchasePrice", 7, purchaseTip),
+               fieldRow(row(1440, {"売却価格", 975}, yen, saleTip), "txtMoneyuri", "salePrice", 6,
+                        saleTip),
+               periodRow({
+                   .y = 2160,
+                   .caption = "残存期間",
+                   .unit = "年",
+                   .tooltip = "直接入力出来ます。計算入力する場合は、残存期間のタブを"
+                              "クリックすれば、求める事が出来る。同時に、ここへ表示さ"
+                              "れます。",
+                   .fieldName = "zanzonkikan",
+                   .fieldTooltip = periodFieldTip,
+                   .importName = "Command17",
+                   .importTooltip = importPeriodTip,
+                   .clearName = "Command18",
+                   .clearTooltip = "残存期間を消去出来る",
+               }),
+               fieldRow(row(2880, {"税率", 615}, percent, taxRateTip), "zeikinRate", "taxRate", 7,
+                        taxRateTip),
+               {panel(inputPanel(3600, 1455), Colour::inputPanel)},
+               {panel(rowStrip(3720, 1215), Colour::resultPanel)},
+               resultRow(row(3840, {"直利", 975}, percent, "直接利回りが表示されます。"),
+                         "tiyokuri", "currentYield"),
+               resultRow(row(4440, {"利回り", 975}, percent,
+                             "応募者、最終、所有期間利回りの何れかが表示されます。"),
+                         "rimawari", "yield"),
+           });
 
     page.tabOrder = {"txtRate", "txtMoneykai", "txtMoneyuri", "zanzonkikan", "zeikinRate"};
     page.emptiedByClear = {"txtRate",  "txtMoneykai", "txtMoneyuri", "zanzonkikan",
@@ -177,9 +183,13 @@ Page couponPage()
 Page shortDiscountPage()
 {
     return discountPage({
-        .tab = "一年以内割引債",
-        .column = {"Picture5", "Command11", "Command13", "Command12"},
-        .purpose = "一年以内割引債の利回りを求める事が出来ます。",
+        .frame =
+            {
+                .role = PageRole::shortDiscount,
+                .tab = "一年以内割引債",
+                .names = {"Picture5", "Command11", "Command13", "Command12"},
+                .purpose = "一年以内割引債の利回りを求める事が出来ます。",
+            },
         .purchasePrice = "txtMoneykai1",
         .taxRate = "zeikinRate1",
         .afterTaxPrice = "zeibikigo1",
@@ -208,9 +218,13 @@ Page shortDiscountPage()
 Page longDiscountPage()
 {
     return discountPage({
-        .tab = "一年超割引債",
-        .column = {"Picture7", "Command14", "Command16", "Command15"},
-        .purpose = "一年超割引債の利回りを求める事が出来ます。",
+        .frame =
+            {
+                .role = PageRole::longDiscount,
+                .tab = "一年超割引債",
+                .names = {"Picture7", "Command14", "Command16", "Command15"},
+                .purpose = "一年超割引債の利回りを求める事が出来ます。",
+            },
         .purchasePrice = "txtMoneykai2",
         .taxRate = "zeikinRate2",
         .afterTaxPrice = "zeibikigo2",

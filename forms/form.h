@@ -87,6 +87,17 @@ enum class Font {
 // Size in points.
 double points(Font font);
 
+// The program's pictures a page or the About box shows.
+enum class Picture {
+    none,
+    pageTitle,  // the program's name, on every bond page
+    icon,       // the program's icon, in the About box
+    aboutTitle, // the program's name, in the About box
+};
+
+// The part of an era date a date list holds.
+enum class DatePart { none, era, eraYear, month, day };
+
 // The words a screen reader calls a field, result or list by: the caption and
 // the unit beside it ("クーポン", "％").
 struct Words {
@@ -100,9 +111,9 @@ struct Control {
     // empty for the surfaces and labels nothing refers to.
     std::string name{};
     Place place{};
-    // A caption's or button's text; a picture's name ("pageTitle", "icon",
-    // "aboutTitle").
+    // A caption's, text's, button's or link's text.
     std::string text{};
+    Picture picture = Picture::none;
     std::string tooltip{};
     // A panel's or picture's background, a caption's text, a button's face,
     // an outline's line.
@@ -114,6 +125,8 @@ struct Control {
     // there ("couponRate", "yield"), a button's command ("run",
     // "importPeriod"), a date list's part of its date ("start.era").
     std::string role{};
+    // Of a date list, which of the date's four parts it offers.
+    DatePart datePart = DatePart::none;
     Words words{};
     // What a screen reader reads for it beyond its words and tooltip: the
     // name of a picture with lettering, what a click on the link does.
@@ -125,9 +138,22 @@ struct Control {
     std::vector<Control> children{};
 };
 
+// What a page of the tab control is for; each front end makes the page that
+// runs it from this.
+enum class PageRole {
+    coupon,          // "利付債"
+    shortDiscount,   // "一年以内割引債"
+    longDiscount,    // "一年超割引債"
+    remainingPeriod, // "残存期間"
+};
+
+// The role as the browser's copy names it: "coupon", "shortDiscount", ...
+const char* roleName(PageRole role);
+
 // One page of the tab control: its container, on which everything stands, is
 // navy and names the page's purpose in its tooltip.
 struct Page {
+    PageRole role = PageRole::coupon;
     std::string tab{};       // the tab's caption
     std::string container{}; // the container's name
     std::string purpose{};
@@ -171,8 +197,14 @@ struct AboutForm {
 const MainForm& mainForm();
 const AboutForm& aboutForm();
 
+// The main window's page with that role.
+const Page& pageWith(PageRole role);
+
 // The control of that name among these and their children; null when there
 // is none.
 const Control* findControl(const std::vector<Control>& controls, std::string_view name);
+// The control with that role among these and their children; null when there
+// is none.
+const Control* findRole(const std::vector<Control>& controls, std::string_view role);
 
 } // namespace kalmoren::forms

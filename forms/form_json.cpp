@@ -42,6 +42,15 @@ constexpr std::array colourNames{
     std::pair{Colour::linkHover, "linkHover"},
 };
 
+// The browser's copy names a picture in its text, as its drawing files are
+// named.
+constexpr std::array pictureNames{
+    std::pair{Picture::none, ""},
+    std::pair{Picture::pageTitle, "pageTitle"},
+    std::pair{Picture::icon, "icon"},
+    std::pair{Picture::aboutTitle, "aboutTitle"},
+};
+
 constexpr std::array fontNames{
     std::pair{Font::standard, "standard"}, std::pair{Font::caption, "caption"},
     std::pair{Font::entry, "entry"},       std::pair{Font::smallButton, "smallButton"},
@@ -71,7 +80,8 @@ json asJson(const Control& control)
             out[key] = value;
     };
     add("name", control.name);
-    add("text", control.text);
+    add("text",
+        control.kind == Kind::picture ? nameOf(pictureNames, control.picture) : control.text);
     add("tooltip", control.tooltip);
     add("role", control.role);
     add("description", control.description);
@@ -104,9 +114,10 @@ json asJson(const std::vector<Control>& controls)
 
 json asJson(const Page& page)
 {
-    return {{"tab", page.tab},           {"container", page.container},
-            {"purpose", page.purpose},   {"controls", asJson(page.controls)},
-            {"tabOrder", page.tabOrder}, {"emptiedByClear", page.emptiedByClear}};
+    return {{"role", roleName(page.role)},          {"tab", page.tab},
+            {"container", page.container},          {"purpose", page.purpose},
+            {"controls", asJson(page.controls)},    {"tabOrder", page.tabOrder},
+            {"emptiedByClear", page.emptiedByClear}};
 }
 
 json asJson(const MainForm& form)

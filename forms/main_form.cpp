@@ -2,6 +2,8 @@
 #include "forms/pages.h"
 #include "release/release_info.h"
 
+#include <stdexcept>
+
 namespace kalmoren::forms {
 
 namespace {
@@ -27,10 +29,33 @@ MainForm describeMainForm()
 
 } // namespace
 
+const char* roleName(PageRole role)
+{
+    switch (role) {
+    case PageRole::coupon:
+        return "coupon";
+    case PageRole::shortDiscount:
+        return "shortDiscount";
+    case PageRole::longDiscount:
+        return "longDiscount";
+    case PageRole::remainingPeriod:
+        return "remainingPeriod";
+    }
+    return "";
+}
+
 const MainForm& mainForm()
 {
     static const MainForm form = describeMainForm();
     return form;
+}
+
+const Page& pageWith(PageRole role)
+{
+    for (const Page& page : mainForm().pages)
+        if (page.role == role)
+            return page;
+    throw std::out_of_range(roleName(role));
 }
 
 } // namespace kalmoren::forms

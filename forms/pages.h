@@ -18,10 +18,18 @@ struct ColumnNames {
     const char* run;   // "実行"
 };
 
+// What sets one page's frame apart from another's.
+struct Frame {
+    PageRole role;
+    const char* tab;
+    ColumnNames names;
+    const char* purpose;
+    bool titlePicture = true;
+    Colour clearFace = Colour::none; // "消去"'s own face, where it has one
+};
+
 // What every page has: the "終了", "消去" and "実行" column in its red outline
-// and, unless asked not to, the title picture. "消去" has a face of its own
-// where one is given.
-Page framedPage(const char* tab, ColumnNames names, const char* purpose, bool titlePicture = true,
-                Colour clearFace = Colour::none);
+// and, unless the frame says otherwise, the title picture.
+Page framedPage(const Frame& frame);
 
 } // namespace kalmoren::forms

@@ -56,19 +56,29 @@ Control result(const Row& row, std::string name, std::string role)
             .words = {row.caption.text, row.unit.text}};
 }
 
-void addFieldRow(std::vector<Control>& to, const Row& row, std::string name, std::string role,
-                 int maxLength, std::string tooltip)
+std::vector<Control> fieldRow(const Row& row, std::string name, std::string role, int maxLength,
+                              std::string tooltip)
 {
-    to.push_back(rowCaption(row));
-    to.push_back(rowUnit(row));
-    to.push_back(field(row, std::move(name), std::move(role), maxLength, std::move(tooltip)));
+    return {rowCaption(row), rowUnit(row),
+            field(row, std::move(name), std::move(role), maxLength, std::move(tooltip))};
 }
 
-void addResultRow(std::vector<Control>& to, const Row& row, std::string name, std::string role)
+std::vector<Control> resultRow(const Row& row, std::string name, std::string role)
 {
-    to.push_back(rowCaption(row));
-    to.push_back(rowUnit(row));
-    to.push_back(result(row, std::move(name), std::move(role)));
+    return {rowCaption(row), rowUnit(row), result(row, std::move(name), std::move(role))};
+}
+
+void append(std::vector<Control>& to, std::initializer_list<std::vector<Control>> pieces)
+{
+    for (const std::vector<Control>& piece : pieces)
+        to.insert(to.end(), piece.begin(), piece.end());
+}
+
+std::vector<Control> joined(std::initializer_list<std::vector<Control>> pieces)
+{
+    std::vector<Control> controls;
+    append(controls, pieces);
+    return controls;
 }
 
 Control panel(Place place, Colour colour, std::string tooltip)

@@ -2,6 +2,7 @@
 
 #include "forms/form.h"
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,19 @@ inline constexpr Columns pageColumns{480, 1800, 3960};
 // Fields and result labels share one size.
 inline constexpr int boxWidth = 2055;
 inline constexpr int boxHeight = 375;
+
+// The light blue panels behind a page's rows, from `y` down `height`.
+inline constexpr Place inputPanel(int y, int height)
+{
+    return {120, y, 6135, height};
+}
+
+// A strip or outline around one row inside an input panel, 240 in from its
+// sides.
+inline constexpr Place rowStrip(int y, int height = 615)
+{
+    return {360, y, 5655, height};
+}
 
 // A caption or unit stands this far below the top of its row's field or
 // result, and is this high.
@@ -63,10 +77,15 @@ Control field(const Row& row, std::string name, std::string role, int maxLength,
 // The result label of a row; it shows the row's tooltip.
 Control result(const Row& row, std::string name, std::string role);
 
-// Caption, field and unit; caption, result and unit.
-void addFieldRow(std::vector<Control>& to, const Row& row, std::string name, std::string role,
-                 int maxLength, std::string tooltip);
-void addResultRow(std::vector<Control>& to, const Row& row, std::string name, std::string role);
+// Caption, unit and field; caption, unit and result.
+std::vector<Control> fieldRow(const Row& row, std::string name, std::string role, int maxLength,
+                              std::string tooltip);
+std::vector<Control> resultRow(const Row& row, std::string name, std::string role);
+
+// The pieces, each a control or a row of them, in the order they are drawn;
+// alone or after what `to` holds.
+std::vector<Control> joined(std::initializer_list<std::vector<Control>> pieces);
+void append(std::vector<Control>& to, std::initializer_list<std::vector<Control>> pieces);
 
 Control panel(Place place, Colour colour, std::string tooltip = {});
 Control outline(Place place, Colour colour);

@@ -85,15 +85,30 @@ double points(Font font)
     return 9;
 }
 
-const Control* findControl(const std::vector<Control>& controls, std::string_view name)
+namespace {
+
+const Control* findBy(const std::vector<Control>& controls, std::string Control::*key,
+                      std::string_view value)
 {
     for (const Control& control : controls) {
-        if (control.name == name)
+        if (control.*key == value)
             return &control;
-        if (const Control* inside = findControl(control.children, name))
+        if (const Control* inside = findBy(control.children, key, value))
             return inside;
     }
     return nullptr;
+}
+
+} // namespace
+
+const Control* findControl(const std::vector<Control>& controls, std::string_view name)
+{
+    return findBy(controls, &Control::name, name);
+}
+
+const Control* findRole(const std::vector<Control>& controls, std::string_view role)
+{
+    return findBy(controls, &Control::role, role);
 }
 
 } // namespace kalmoren::forms

@@ -1,6 +1,6 @@
 #include "window_fixture.h"
 
-#include "ui/app/assets.h"
+#include "ui/controls/assets.h"
 #include "ui/controls/svg_picture.h"
 
 #include <QIcon>

@@ -1,5 +1,6 @@
 #include "window_fixture.h"
 
+#include "forms/form.h"
 #include "ui/app/display_check.h"
 #include "ui/app/qt_translation.h"
 #include "ui/window/tab_frame.h"
@@ -33,19 +34,30 @@ const Page pages[] = {
 
 using MainWindowTest = WindowTest;
 
+void expectNamed(const QWidget& window, const std::vector<kalmoren::forms::Control>& controls)
+{
+    for (const kalmoren::forms::Control& control : controls) {
+        if (!control.name.empty()) {
+            EXPECT_NE(window.findChild<QWidget*>(QString::fromStdString(control.name)), nullptr)
+                << control.name;
+        }
+        expectNamed(window, control.children);
+    }
+}
+
+// The names are the description's (forms_test.cpp holds them there); here
+// each must have become a widget of the window.
 TEST_F(MainWindowTest, EveryNamedControlIsFoundByItsName)
 {
+    const kalmoren::forms::MainForm& form = kalmoren::forms::mainForm();
     EXPECT_EQ(window.objectName(), "Form1");
     EXPECT_EQ(window.windowTitle(), "Kalmoren");
-    const char* const names[] = {
-        "SSTab1",      "Picture4",    "Picture5",    "Picture7",   "Picture1",  "txtRate",
-        "txtMoneykai", "txtMoneyuri", "zanzonkikan", "zeikinRate", "tiyokuri",  "rimawari",
-        "Command3",    "Command9",    "Command10",   "Command17",  "Command18", "Command11",
-        "Command13",   "Command12",   "Command14",   "Command16",  "Command15", "Command8",
-        "Command2",    "Command1",
-    };
-    for (const char* name : names)
-        EXPECT_NE(window.findChild<QWidget*>(name), nullptr) << name;
+    EXPECT_NE(window.findChild<QWidget*>(QString::fromStdString(form.tabControl)), nullptr);
+    for (const kalmoren::forms::Page& page : form.pages) {
+        SCOPED_TRACE(page.tab);
+        EXPECT_NE(window.findChild<QWidget*>(QString::fromStdString(page.container)), nullptr);
+        expectNamed(window, page.controls);
+    }
     auto* info = window.findChild<QAction*>("info");
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(info->text(), "バージョン情報");

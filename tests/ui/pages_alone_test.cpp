@@ -2,10 +2,9 @@
 // what passes between pages goes through its signals and setPeriod only.
 #include "tests/support/fake_services.h"
 #include "tests/support/named_control.h"
-#include "ui/pages/coupon_page.h"
-#include "ui/pages/long_discount_page.h"
+#include "ui/pages/bond_yield_page.h"
+#include "ui/pages/make_page.h"
 #include "ui/pages/remaining_period_page.h"
-#include "ui/pages/short_discount_page.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,7 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 
 using namespace kalmoren;
@@ -26,22 +24,20 @@ TEST(PagesAlone, ABondPageSaysItsImportWasPressedAndTakesAPeriod)
 {
     test_support::FakeServices services;
     const struct {
-        const char* page;
-        std::function<BondYieldPage*()> make;
+        forms::PageRole page;
         const char* import;
         const char* period;
         const char* clearPeriod;
     } cases[] = {
-        {"利付債", [&] { return new CouponPage(services); }, "Command17", "zanzonkikan",
-         "Command18"},
-        {"一年以内割引債", [&] { return new ShortDiscountPage(services); }, "Command19",
-         "zanzonkikan1", "Command20"},
-        {"一年超割引債", [&] { return new LongDiscountPage(services); }, "Command21",
-         "zanzonkikan2", "Command22"},
+        {forms::PageRole::coupon, "Command17", "zanzonkikan", "Command18"},
+        {forms::PageRole::shortDiscount, "Command19", "zanzonkikan1", "Command20"},
+        {forms::PageRole::longDiscount, "Command21", "zanzonkikan2", "Command22"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.page);
-        const std::unique_ptr<BondYieldPage> page(c.make());
+        SCOPED_TRACE(forms::roleName(c.page));
+        const std::unique_ptr<BondYieldPage> page(
+            qobject_cast<BondYieldPage*>(makePage(services, forms::pageWith(c.page))));
+        ASSERT_NE(page, nullptr);
         QSignalSpy imports(page.get(), &BondYieldPage::importPressed);
         namedControl<QPushButton>(*page, c.import)->click();
         EXPECT_EQ(imports.count(), 1);
@@ -59,7 +55,7 @@ TEST(PagesAlone, ABondPageSaysItsImportWasPressedAndTakesAPeriod)
 TEST(PagesAlone, TheRemainingPeriodPageOffersItsResultsAndSaysWhenTheyAreEmptied)
 {
     test_support::FakeServices services;
-    RemainingPeriodPage page(services);
+    RemainingPeriodPage page(services, forms::pageWith(forms::PageRole::remainingPeriod));
     QSignalSpy emptied(&page, &RemainingPeriodPage::resultsEmptied);
 
     namedControl<QPushButton>(page, "Command4")->click(); // 本日 as the start: 令和 6 5 17

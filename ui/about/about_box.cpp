@@ -2,7 +2,7 @@
 
 #include "forms/form.h"
 #include "release/release_info.h"
-#include "ui/about/link_label.h"
+#include "ui/controls/link_label.h"
 #include "ui/app/services.h"
 #include "ui/app/window_place.h"
 #include "ui/controls/page_style.h"

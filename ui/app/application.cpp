@@ -3,7 +3,7 @@
 #include "release/release_info.h"
 #include "ui/app/app_font.h"
 #include "ui/app/app_style.h"
-#include "ui/app/assets.h"
+#include "ui/controls/assets.h"
 #include "ui/app/qt_translation.h"
 
 #include <QApplication>

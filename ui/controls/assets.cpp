@@ -1,4 +1,4 @@
-#include "ui/app/assets.h"
+#include "ui/controls/assets.h"
 
 #include <QCursor>
 #include <QIcon>

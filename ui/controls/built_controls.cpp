@@ -1,9 +1,9 @@
 #include "ui/controls/built_controls.h"
 
 #include "page_rules/date_lists.h"
-#include "ui/about/link_label.h"
-#include "ui/app/assets.h"
+#include "ui/controls/assets.h"
 #include "ui/controls/controls.h"
+#include "ui/controls/link_label.h"
 #include "ui/controls/numeric_field.h"
 #include "ui/controls/page_style.h"
 #include "ui/controls/panels.h"
@@ -35,25 +35,33 @@ RowWords wordsOf(const forms::Control& control)
     return {text(control.words.caption), text(control.words.unit)};
 }
 
-// A date list's role ends in the part of the date it holds: "start.era".
-const std::vector<std::string>& entriesFor(std::string_view role)
+const std::vector<std::string>& entriesFor(forms::DatePart part)
 {
-    const std::string_view part = role.substr(role.rfind('.') + 1);
-    if (part == "era")
+    switch (part) {
+    case forms::DatePart::era:
         return eraEntries();
-    if (part == "eraYear")
+    case forms::DatePart::eraYear:
         return eraYearEntries();
-    if (part == "month")
+    case forms::DatePart::month:
         return monthEntries();
+    case forms::DatePart::day:
+    case forms::DatePart::none:
+        break;
+    }
     return dayEntries();
 }
 
-const Asset& assetNamed(std::string_view name)
+const Asset& assetOf(forms::Picture picture)
 {
-    if (name == "icon")
+    switch (picture) {
+    case forms::Picture::icon:
         return assets::icon;
-    if (name == "aboutTitle")
+    case forms::Picture::aboutTitle:
         return assets::aboutTitle;
+    case forms::Picture::pageTitle:
+    case forms::Picture::none:
+        break;
+    }
     return assets::pageTitle;
 }
 
@@ -107,8 +115,8 @@ QWidget* BuiltControls::make(QWidget* parent, const forms::Control& control)
     case Kind::result:
         return makeResult(parent, name, place, wordsOf(control), tooltip);
     case Kind::dateList:
-        return makeDateList(parent, name, place, entriesFor(control.role), colour, wordsOf(control),
-                            tooltip);
+        return makeDateList(parent, name, place, entriesFor(control.datePart), colour,
+                            wordsOf(control), tooltip);
     case Kind::button: {
         const std::optional<QColor> face =
             control.colour == forms::Colour::none ? std::nullopt : std::optional(colour);
@@ -123,7 +131,7 @@ QWidget* BuiltControls::make(QWidget* parent, const forms::Control& control)
         return button;
     }
     case Kind::picture: {
-        auto* picture = new SvgPicture(assetNamed(control.text), colour, parent);
+        auto* picture = new SvgPicture(assetOf(control.picture), colour, parent);
         picture->setGeometry(place.pixels());
         // A screen reader reads the lettering; a picture without words only
         // decorates.

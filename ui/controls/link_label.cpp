@@ -1,6 +1,6 @@
-#include "ui/about/link_label.h"
+#include "ui/controls/link_label.h"
 
-#include "ui/app/assets.h"
+#include "ui/controls/assets.h"
 #include "ui/controls/controls.h"
 #include "ui/controls/page_style.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/app/assets.h"
+#include "ui/controls/assets.h"
 
 #include <QColor>
 #include <QSvgRenderer>

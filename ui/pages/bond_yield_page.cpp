@@ -7,8 +7,9 @@
 
 namespace kalmoren::ui {
 
-BondYieldPage::BondYieldPage(Services& services, const forms::Page& page, QWidget* parent)
-    : PageFrame(services, page, parent)
+BondYieldPage::BondYieldPage(Services& services, const forms::Page& page, BondPage bondPage,
+                             QWidget* parent)
+    : PageFrame(services, page, parent), bondPage_(bondPage)
 {
     connect(controls().withRole<QPushButton>("importPeriod"), &QPushButton::clicked, this,
             &BondYieldPage::importPressed);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "page_rules/remaining_period_page.h"
 #include "ui/pages/page_frame.h"
 
 #include <QString>
@@ -16,6 +17,8 @@ class BondYieldPage : public PageFrame {
     Q_OBJECT
 
 public:
+    // Which bond page it is, for what its "取込" takes.
+    BondPage bondPage() const { return bondPage_; }
     // Puts the text into the remaining-period field, as typed.
     void setPeriod(const QString& text);
 
@@ -24,12 +27,15 @@ signals:
     void importPressed();
 
 protected:
-    BondYieldPage(Services& services, const forms::Page& page, QWidget* parent);
+    BondYieldPage(Services& services, const forms::Page& page, BondPage bondPage, QWidget* parent);
 
     // The text a run reads from the field with that role.
     std::string fieldText(std::string_view role) const;
     // Shows a run's result in the result label with that role.
     void showResult(std::string_view role, const std::string& text) const;
+
+private:
+    BondPage bondPage_;
 };
 
 } // namespace kalmoren::ui

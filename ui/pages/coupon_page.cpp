@@ -1,6 +1,5 @@
 #include "ui/pages/coupon_page.h"
 
-#include "forms/pages.h"
 #include "page_rules/bond_pages.h"
 #include "ui/app/services.h"
 
@@ -8,8 +7,8 @@
 
 namespace kalmoren::ui {
 
-CouponPage::CouponPage(Services& services, QWidget* parent)
-    : BondYieldPage(services, forms::couponPage(), parent)
+CouponPage::CouponPage(Services& services, const forms::Page& page, QWidget* parent)
+    : BondYieldPage(services, page, BondPage::coupon, parent)
 {
     connect(runButton(), &QPushButton::clicked, this, &CouponPage::run);
 }

@@ -12,7 +12,7 @@ class CouponPage final : public BondYieldPage {
     Q_OBJECT
 
 public:
-    explicit CouponPage(Services& services, QWidget* parent = nullptr);
+    CouponPage(Services& services, const forms::Page& page, QWidget* parent = nullptr);
 
 private:
     void run(); // "実行"

@@ -6,9 +6,9 @@
 
 namespace kalmoren::ui {
 
-DiscountPage::DiscountPage(Services& services, const forms::Page& page, DiscountRun run,
+DiscountPage::DiscountPage(Services& services, const forms::Page& page, DiscountTerm term,
                            QWidget* parent)
-    : BondYieldPage(services, page, parent), run_(run)
+    : BondYieldPage(services, page, term.bondPage, parent), run_(term.run)
 {
     connect(runButton(), &QPushButton::clicked, this, &DiscountPage::run);
 }

@@ -13,14 +13,23 @@ class Services;
 // and remaining period in; the after-tax price and the yield out.
 using DiscountRun = PageOutcome<DiscountResults> (*)(const DiscountInputs& inputs);
 
-// What the two discount-bond pages share: the purchase, tax-rate and
-// after-tax rows in an inset box, the sale and period rows below, the yield
-// in the result panel, and a run that reads and shows them alike.
-class DiscountPage : public BondYieldPage {
+// Where the two discount-bond pages differ beyond their descriptions: the
+// short-term page counts its period in days and its yield is simple, the
+// long-term page counts years and compounds.
+struct DiscountTerm {
+    BondPage bondPage;
+    DiscountRun run;
+};
+
+// "一年以内割引債" or "一年超割引債": the purchase, tax-rate and after-tax rows in
+// an inset box, the sale and period rows below, the yield in the result
+// panel, and a run that reads and shows them alike.
+class DiscountPage final : public BondYieldPage {
     Q_OBJECT
 
-protected:
-    DiscountPage(Services& services, const forms::Page& page, DiscountRun run, QWidget* parent);
+public:
+    DiscountPage(Services& services, const forms::Page& page, DiscountTerm term,
+                 QWidget* parent = nullptr);
 
 private:
     void run(); // "実行"

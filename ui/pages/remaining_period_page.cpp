@@ -1,6 +1,5 @@
 #include "ui/pages/remaining_period_page.h"
 
-#include "forms/pages.h"
 #include "page_rules/date_lists.h"
 #include "ui/app/services.h"
 #include "ui/controls/result_label.h"
@@ -9,9 +8,9 @@
 
 namespace kalmoren::ui {
 
-RemainingPeriodPage::RemainingPeriodPage(Services& services, QWidget* parent)
-    : PageFrame(services, forms::remainingPeriodPage(), parent), start_(controls(), "start"),
-      end_(controls(), "end")
+RemainingPeriodPage::RemainingPeriodPage(Services& services, const forms::Page& page,
+                                         QWidget* parent)
+    : PageFrame(services, page, parent), start_(controls(), "start"), end_(controls(), "end")
 {
     connect(runButton(), &QPushButton::clicked, this, &RemainingPeriodPage::run);
     connect(controls().withRole<QPushButton>("start.today"), &QPushButton::clicked, this,

@@ -15,7 +15,7 @@ class RemainingPeriodPage final : public PageFrame {
     Q_OBJECT
 
 public:
-    explicit RemainingPeriodPage(Services& services, QWidget* parent = nullptr);
+    RemainingPeriodPage(Services& services, const forms::Page& page, QWidget* parent = nullptr);
 
     // The results as they stand, which a bond page's "取込" takes its period
     // from (see importedPeriod).

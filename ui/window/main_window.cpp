@@ -7,10 +7,8 @@
 #include "ui/controls/panels.h"
 #include "ui/controls/twips.h"
 #include "ui/pages/bond_yield_page.h"
-#include "ui/pages/coupon_page.h"
-#include "ui/pages/long_discount_page.h"
+#include "ui/pages/make_page.h"
 #include "ui/pages/remaining_period_page.h"
-#include "ui/pages/short_discount_page.h"
 #include "ui/window/page_focus.h"
 #include "ui/window/tab_frame.h"
 
@@ -22,6 +20,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+
+#include <algorithm>
 
 namespace kalmoren::ui {
 
@@ -51,16 +51,10 @@ MainWindow::MainWindow(Services& services, QWidget* parent)
     const forms::Place& tabPlace = form.tabPlace;
     tabs_->setGeometry(rectFromTwips(tabPlace.x, tabPlace.y, tabPlace.width, tabPlace.height));
     focus_ = new PageFocus(*tabs_->tabBar(), this);
-    // One line a page, in the order of the tabs.
-    auto* coupon = addPage(new CouponPage(services));
-    auto* shortDiscount = addPage(new ShortDiscountPage(services));
-    auto* longDiscount = addPage(new LongDiscountPage(services));
-    remainingPeriod_ = addPage(new RemainingPeriodPage(services));
+    for (const forms::Page& page : form.pages)
+        addPage(makePage(services, page));
     tabs_->setCurrentIndex(0);
-
-    takePeriods(coupon, BondPage::coupon);
-    takePeriods(shortDiscount, BondPage::shortDiscount);
-    takePeriods(longDiscount, BondPage::longDiscount);
+    takePeriods();
     addKeys();
 
     // Not resizable: the window keeps the size its contents ask for.
@@ -76,24 +70,36 @@ MainWindow::~MainWindow()
     delete aboutBox_;
 }
 
-template <class Page> Page* MainWindow::addPage(Page* page)
+void MainWindow::addPage(PageFrame* page)
 {
     tabs_->addPage(page->tabCaption(), page);
     focus_->addPage(page, page->firstField());
     pages_.push_back(page);
-    return page;
 }
 
-void MainWindow::takePeriods(BondYieldPage* page, BondPage kind)
+void MainWindow::takePeriods()
 {
-    connect(page, &BondYieldPage::importPressed, this, [this, page, kind] {
-        if (const auto period = importedPeriod(kind, remainingPeriod_->shownResults()))
+    const auto found = std::find_if(pages_.begin(), pages_.end(), [](PageFrame* page) {
+        return qobject_cast<RemainingPeriodPage*>(page) != nullptr;
+    });
+    if (found == pages_.end())
+        return;
+    for (PageFrame* page : pages_)
+        if (auto* bondPage = qobject_cast<BondYieldPage*>(page))
+            takePeriod(bondPage, static_cast<RemainingPeriodPage*>(*found));
+}
+
+void MainWindow::takePeriod(BondYieldPage* page, RemainingPeriodPage* periods)
+{
+    const BondPage kind = page->bondPage();
+    connect(page, &BondYieldPage::importPressed, this, [this, page, periods, kind] {
+        if (const auto period = importedPeriod(kind, periods->shownResults()))
             page->setPeriod(QString::fromStdString(*period));
         else
             services_.beep();
     });
     if (emptiedWithPeriodResults(kind))
-        connect(remainingPeriod_, &RemainingPeriodPage::resultsEmptied, page,
+        connect(periods, &RemainingPeriodPage::resultsEmptied, page,
                 [page] { page->setPeriod({}); });
 }
 

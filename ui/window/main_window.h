@@ -1,7 +1,5 @@
 #pragma once
 
-#include "page_rules/remaining_period_page.h"
-
 #include <QMainWindow>
 #include <QPointer>
 
@@ -45,11 +43,12 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // Puts the page behind the next tab; returns the page.
-    template <class Page> Page* addPage(Page* page);
-    // The bond page's "取込" takes its period from the remaining-period page,
+    // Puts the page behind the next tab.
+    void addPage(PageFrame* page);
+    // Each bond page's "取込" takes its period from the remaining-period page,
     // whose emptied results may empty the page's period too.
-    void takePeriods(BondYieldPage* page, BondPage kind);
+    void takePeriods();
+    void takePeriod(BondYieldPage* page, RemainingPeriodPage* periods);
     void openAboutBox();
     void addKeys();
     // The page `step` tabs on from the one in front, round the row.
@@ -62,7 +61,6 @@ private:
     PageFocus* focus_;
     // In the order of their tabs.
     std::vector<PageFrame*> pages_;
-    RemainingPeriodPage* remainingPeriod_;
     // It deletes itself when it closes, or goes with this window.
     QPointer<AboutBox> aboutBox_;
 };
