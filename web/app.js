@@ -60,22 +60,18 @@ const makers = (() => {
     else show(page.results, answer);
   };
 
-  // A bond page: "実行" gives the fields' texts to the page's run (`run`, a
-  // rule of the module); "取込" takes the remaining-period page's result as it
-  // is shown now.
-  const bondPage = (run) => (page, { rules, byRole }) => {
+  // A bond page: "実行" gives the fields' texts to the module's rule of that
+  // name; "取込" takes the remaining-period page's result as it is shown now.
+  const bondPage = (rule) => (page, { rules, byRole }) => {
     const which = rules.BondPage[page.role];
     page.periodEmptiedWithResults = rules.emptiedWithPeriodResults(which);
-    page.runCommand = () => showOrBeep(page, run(rules, textsOf(page.fields)));
+    page.runCommand = () => showOrBeep(page, rules[rule](textsOf(page.fields)));
     page.buttons.importPeriod.addEventListener("click", () => {
       const period = rules.importedPeriod(which, textsOf(byRole.remainingPeriod.results));
       if (period === null) services.beep();
       else fields.putText(page.fields.period, period);
     });
   };
-  // The two discount pages differ only in their rule: days and the simple
-  // yield, or years and the compound yield.
-  const discountPage = (rule) => bondPage((rules, texts) => rules[rule](texts));
 
   // The remaining-period page. Its run and its clear empty its results, and
   // the bond pages' period fields that go with them, before anything else.
@@ -123,9 +119,11 @@ const makers = (() => {
   }
 
   return {
-    coupon: bondPage((rules, texts) => rules.runCouponPage(texts)),
-    shortDiscount: discountPage("runShortDiscountPage"),
-    longDiscount: discountPage("runLongDiscountPage"),
+    // The bond pages differ only in their rule; the two discount pages' are
+    // days and the simple yield, or years and the compound yield.
+    coupon: bondPage("runCouponPage"),
+    shortDiscount: bondPage("runShortDiscountPage"),
+    longDiscount: bondPage("runLongDiscountPage"),
     remainingPeriod,
   };
 })();

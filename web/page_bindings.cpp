@@ -1,7 +1,8 @@
 // What the browser page asks of the rules: the same functions the desktop
-// window calls, given to JavaScript through embind. The page's script lays the
-// window out and passes events on; every check, number and text it shows comes
-// from here. An empty answer reaches the page as null: a beep, or no change.
+// window calls, given to JavaScript through embind. The page's script wires
+// the window the build drew and passes events on; every check, number and text
+// it shows comes from here. An empty answer reaches the page as null: a beep, or no change.
+#include "numeric/utf8_text.h"
 #include "page_rules/bond_pages.h"
 #include "page_rules/date_lists.h"
 #include "page_rules/field_input.h"
@@ -88,14 +89,8 @@ struct FieldBeforeEdit {
     int maxLength = 0;
 };
 
-std::size_t characterCount(std::string_view utf8)
-{
-    return std::size_t(std::count_if(utf8.begin(), utf8.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
-}
-
-// An imported text may already be longer than the field's limit.
+// An imported text may already be longer than the field's limit. Its length
+// counts characters as the fields' rules count them (numeric/utf8_text.h).
 std::size_t roomIn(const FieldBeforeEdit& field)
 {
     const std::size_t kept = characterCount(field.before) + characterCount(field.after);
