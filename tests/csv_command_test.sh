@@ -9,13 +9,7 @@
 set -u
 calc=$1
 fixtures=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
+. "$(dirname "$0")/support/shell_checks.sh"
 
 # Each book answered gives its committed answer byte for byte, the same from
 # standard input to standard output and through -o, and nothing on stderr.
@@ -150,5 +144,4 @@ cmp -s "$work/book.csv" "$fixtures/periods_utf8.csv" || fail "input changed by a
 "$calc" --csv "$work/book.csv" -o "$work/book.csv" --replace-input || fail "--replace-input: exit $?"
 cmp -s "$work/book.csv" "$fixtures/periods_utf8.answered.csv" || fail "--replace-input: differs"
 
-[ "$failures" -eq 0 ] && echo "all passed"
-exit "$failures"
+finish

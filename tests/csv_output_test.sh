@@ -8,13 +8,7 @@
 set -u
 calc=$1
 fixtures=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
+. "$(dirname "$0")/support/shell_checks.sh"
 
 book=$fixtures/periods_utf8.csv
 answer=$fixtures/periods_utf8.answered.csv
@@ -136,5 +130,4 @@ cmp -s "$work/from-fifo" "$answer" || fail "FIFO: the reader did not get the ans
 # /dev/stdout on a pipe leads through /proc to "pipe:[...]", which is no path.
 "$calc" --csv "$book" -o /dev/stdout | cmp -s - "$answer" || fail "-o /dev/stdout on a pipe"
 
-[ "$failures" -eq 0 ] && echo "all passed"
-exit "$failures"
+finish

@@ -54,6 +54,20 @@
     return document.querySelector('input[name="outputEncoding"]:checked').value;
   }
 
+  // What the page says, in one place: the trader reads these lines, and a
+  // screen reader hears them.
+  const says = {
+    working: (name) => `${name} を計算しています…`,
+    progress: (rows, about) => `${rows}行を計算しました（全部で約${about}行）`,
+    answered: (name, encoding, rows, calculated) =>
+      `${name}（${encoding} として読みました）: ${rows}行のうち 計算 ${calculated}行、` +
+      `計算せず ${rows - calculated}行`,
+    refused: (name, line, reason) => `${name} の ${line}行目: ${reason}`,
+    failed: (name, why) => `${name} を計算できませんでした: ${why}`,
+    stopped: (name) => `${name} の計算を中止しました。保存するものはありません。`,
+    save: (name) => `結果を保存（${name}）`,
+  };
+
   function offer(blob, name) {
     if (save.href) URL.revokeObjectURL(save.href);
     save.removeAttribute("href");
@@ -61,7 +75,7 @@
     if (!blob) return;
     save.href = URL.createObjectURL(blob);
     save.download = name;
-    save.textContent = `結果を保存（${name}）`;
+    save.textContent = says.save(name);
   }
 
   // `busy` while the book is answered; a screen reader waits for it.
@@ -77,7 +91,7 @@
     progressBar.value = book.size ? bytesRead / book.size : 1;
     if (rows === 0 || bytesRead === 0) return;
     const about = Number((rows * (book.size / bytesRead)).toPrecision(2));
-    progress.textContent = `${counted.format(rows)}行を計算しました（全部で約${counted.format(about)}行）`;
+    progress.textContent = says.progress(counted.format(rows), counted.format(about));
   }
 
   // A screen reader reads out every new report: one at most every half
@@ -120,14 +134,11 @@
     if (data.answered) {
       const { encoding, rows, calculated, answer } = data.answered;
       offer(answer, answeredName(name));
-      tell(
-        `${name}（${encodingCaptions[encoding]} として読みました）: ${rows}行のうち 計算 ${calculated}行、` +
-          `計算せず ${rows - calculated}行`,
-      );
+      tell(says.answered(name, encodingCaptions[encoding], rows, calculated));
     } else if (data.refused) {
-      tell(`${name} の ${data.refused.line}行目: ${data.refused.reason}`, { refused: true });
+      tell(says.refused(name, data.refused.line, data.refused.reason), { refused: true });
     } else if (data.failed !== undefined) {
-      tell(`${name} を計算できませんでした: ${data.failed}`, { refused: true });
+      tell(says.failed(name, data.failed), { refused: true });
       replaceWorker();
     }
     finish();
@@ -145,7 +156,7 @@
     lastFile = file;
     book = file;
     offer(null);
-    tell(`${file.name} を計算しています…`, { busy: true });
+    tell(says.working(file.name), { busy: true });
     progress.textContent = "";
     progressBar.removeAttribute("value");
     running.hidden = false;
@@ -160,7 +171,7 @@
     if (!book) return;
     const { name } = book;
     replaceWorker();
-    tell(`${name} の計算を中止しました。保存するものはありません。`);
+    tell(says.stopped(name));
     finish();
   });
 
