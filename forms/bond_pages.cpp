@@ -9,26 +9,23 @@ namespace {
 
 using namespace rows;
 
-// Tooltips that the bond pages share word for word.
-const std::string purchaseTip = "購入価格、発行価格、取得価格の何れかを入力して下さい。";
-const std::string saleTip = "償還価格、売却価格の何れかを入力して下さい。";
-const std::string taxRateTip = "税率を入力してください。必要ない場合は、空白で結構です。";
+// Tooltips that the bond pages share word for word. Constants, not strings
+// made at start-up, so that the window may be described from anywhere.
+constexpr const char* purchaseTip = "購入価格、発行価格、取得価格の何れかを入力して下さい。";
+constexpr const char* saleTip = "償還価格、売却価格の何れかを入力して下さい。";
+constexpr const char* taxRateTip = "税率を入力してください。必要ない場合は、空白で結構です。";
 // A period the user may type or import from the remaining-period page.
-const std::string periodFieldTip =
+constexpr const char* periodFieldTip =
     "直接入力出来ます。計算入力する場合は、残存期間のタブをクリックすれば、"
     "求める事が出来る。取込ボタンを押せば、ここへ表示されます。";
-const std::string importPeriodTip = "残存期間のタブを押して求めた、残存期間を取込むことが出来る。";
-
-// Up to "100.9972602", a remaining period imported whole.
-constexpr int periodLength = 10;
+constexpr const char* importPeriodTip =
+    "残存期間のタブを押して求めた、残存期間を取込むことが出来る。";
 
 // The row of a bond page's period, on a pink strip that reaches 120 above the
 // field and 120 below it: black caption and unit, the field, "取込" and a
 // "消去" that empties the field.
 struct PeriodRow {
     int y;
-    const char* caption;
-    const char* unit;
     std::string tooltip; // of the strip, the caption and the unit
     const char* fieldName;
     std::string fieldTooltip;
@@ -38,22 +35,21 @@ struct PeriodRow {
     const char* clearTooltip;
 };
 
-std::vector<Control> periodRow(const PeriodRow& period)
+std::vector<Control> periodRow(const InputField& input, const PeriodRow& period)
 {
-    const Row row{pageColumns,        period.y,       {period.caption, 975},
-                  {period.unit, 255}, Colour::onPink, period.tooltip};
+    const Row row =
+        rowOf(input, pageColumns, period.y, {975, countUnit}, Colour::onPink, period.tooltip);
     Control clear =
         smallButton(period.clearName, 5160, period.y, "消去", period.clearTooltip, "clearPeriod");
     clear.empties = {period.fieldName};
     std::vector<Control> controls{
         panel(rowStrip(period.y - 120), Colour::periodStrip, period.tooltip)};
-    append(controls,
-           {
-               fieldRow(row, period.fieldName, "period", periodLength, period.fieldTooltip),
-               {smallButton(period.importName, 4320, period.y, "取込", period.importTooltip,
-                            "importPeriod")},
-               {clear},
-           });
+    append(controls, {
+                         fieldRow(row, period.fieldName, period.fieldTooltip),
+                         {smallButton(period.importName, 4320, period.y, "取込",
+                                      period.importTooltip, "importPeriod")},
+                         {clear},
+                     });
     return controls;
 }
 
@@ -64,7 +60,6 @@ struct DiscountLook {
     const char* taxRate;
     const char* afterTaxPrice;
     const char* salePrice;
-    int salePriceLength;
     PeriodRow period;
     const char* yield;
     const char* yieldTip;
@@ -78,16 +73,23 @@ Page discountPage(const DiscountLook& look)
     // from the inside corner of its border: page twips less the box's place.
     const Place box{1800, 240, 4215, 2175};
     const Columns boxColumns{2040 - box.x, 2880 - box.x, 5040 - box.x};
-    const auto boxRow = [&](int pageY, Label caption, Label unit, std::string tooltip) {
-        return Row{boxColumns,      pageY - box.y,         std::move(caption),
-                   std::move(unit), Colour::onBlueOrOlive, std::move(tooltip)};
+    const PageFields& fields = pageFields(look.frame.role);
+    const auto boxRow = [&](const auto& input, int pageY, Widths widths, std::string tooltip) {
+        return rowOf(input, boxColumns, pageY - box.y, widths, Colour::onBlueOrOlive,
+                     std::move(tooltip));
     };
-    const Row purchase = boxRow(480, {"購入価格", 975}, yen, purchaseTip);
-    const Row taxRate = boxRow(1080, {"税率", 615}, percent, taxRateTip);
-    const Row afterTax = boxRow(1680, {"税引後", 735}, yen, "税金を上乗せした税引後の価格となる。");
-    const Row sale{pageColumns, 2640, {"売却価格", 975}, yen, Colour::onBlueOrOlive, saleTip};
-    const Row yield{pageColumns,           4440,         {"利回り", 975}, percent,
-                    Colour::onBlueOrOlive, look.yieldTip};
+    const auto row = [&](const auto& input, int y, std::string tooltip) {
+        return rowOf(input, pageColumns, y, {975, moneyUnit}, Colour::onBlueOrOlive,
+                     std::move(tooltip));
+    };
+    const Row purchase =
+        boxRow(fields.input(InputRole::purchasePrice), 480, {975, moneyUnit}, purchaseTip);
+    const Row taxRate =
+        boxRow(fields.input(InputRole::taxRate), 1080, {615, moneyUnit}, taxRateTip);
+    const Row afterTax = boxRow(fields.result(ResultRole::afterTaxPrice), 1680, {735, moneyUnit},
+                                "税金を上乗せした税引後の価格となる。");
+    const Row sale = row(fields.input(InputRole::salePrice), 2640, saleTip);
+    const Row yield = row(fields.result(ResultRole::yield), 4440, look.yieldTip);
 
     Page page = framedPage(look.frame);
     append(page.controls,
@@ -104,16 +106,15 @@ Page discountPage(const DiscountLook& look)
                  .colour = Colour::inputPanel,
                  .children = joined({
                      {outline({1920 - box.x, 960 - box.y, 3930, 1215}, Colour::rowOutline)},
-                     {rowUnit(purchase),
-                      field(purchase, look.purchasePrice, "purchasePrice", 7, purchaseTip)},
-                     fieldRow(taxRate, look.taxRate, "taxRate", 7, taxRateTip),
-                     resultRow(afterTax, look.afterTaxPrice, "afterTaxPrice"),
+                     {rowUnit(purchase), field(purchase, look.purchasePrice, purchaseTip)},
+                     fieldRow(taxRate, look.taxRate, taxRateTip),
+                     resultRow(afterTax, look.afterTaxPrice),
                  })}},
-               fieldRow(sale, look.salePrice, "salePrice", look.salePriceLength, saleTip),
-               periodRow(look.period),
+               fieldRow(sale, look.salePrice, saleTip),
+               periodRow(fields.input(InputRole::period), look.period),
                {panel(inputPanel(4200, 855), Colour::inputPanel)},
                {panel(rowStrip(4320), Colour::resultPanel, look.yieldTip)},
-               resultRow(yield, look.yield, "yield"),
+               resultRow(yield, look.yield),
            });
 
     page.tabOrder = {look.purchasePrice, look.taxRate, look.salePrice, look.period.fieldName};
@@ -134,44 +135,46 @@ Page couponPage()
         .names = {"Picture4", "Command3", "Command9", "Command10"},
         .purpose = "利付き債の利回り、直利を求める事が出来ます。",
     });
+    const PageFields& fields = pageFields(PageRole::coupon);
     // Red on the light blue panel.
-    const auto row = [](int y, Label caption, Label unit, std::string tooltip) {
-        return Row{pageColumns,       y, std::move(caption), std::move(unit), Colour::onBlueOrOlive,
-                   std::move(tooltip)};
+    const auto row = [](const auto& field, int y, int captionWidth, std::string tooltip) {
+        return rowOf(field, pageColumns, y, {captionWidth, moneyUnit}, Colour::onBlueOrOlive,
+                     std::move(tooltip));
     };
     append(page.controls,
            {
                {panel(inputPanel(120, 3375), Colour::inputPanel)},
                {outline(rowStrip(2760), Colour::rowOutline)},
-               fieldRow(row(240, {"クーポン", 855}, percent, "クーポン・レートを入力して下さい。"),
-                        "txtRate", "couponRate", 7, "クーポンを入力して下さい。"),
-               fieldRow(row(840, {"購入価格", 975}, yen, purchaseTip), "txtMoneykai",
-                        "purchasePrice", 7, purchaseTip),
-               fieldRow(row(1440, {"売却価格", 975}, yen, saleTip), "txtMoneyuri", "salePrice", 6,
+               fieldRow(row(fields.input(InputRole::couponRate), 240, 855,
+                            "クーポン・レートを入力して下さい。"),
+                        "txtRate", "クーポンを入力して下さい。"),
+               fieldRow(row(fields.input(InputRole::purchasePrice), 840, 975, purchaseTip),
+                        "txtMoneykai", purchaseTip),
+               fieldRow(row(fields.input(InputRole::salePrice), 1440, 975, saleTip), "txtMoneyuri",
                         saleTip),
-               periodRow({
-                   .y = 2160,
-                   .caption = "残存期間",
-                   .unit = "年",
-                   .tooltip = "直接入力出来ます。計算入力する場合は、残存期間のタブを"
-                              "クリックすれば、求める事が出来る。同時に、ここへ表示さ"
-                              "れます。",
-                   .fieldName = "zanzonkikan",
-                   .fieldTooltip = periodFieldTip,
-                   .importName = "Command17",
-                   .importTooltip = importPeriodTip,
-                   .clearName = "Command18",
-                   .clearTooltip = "残存期間を消去出来る",
-               }),
-               fieldRow(row(2880, {"税率", 615}, percent, taxRateTip), "zeikinRate", "taxRate", 7,
+               periodRow(fields.input(InputRole::period),
+                         {
+                             .y = 2160,
+                             .tooltip = "直接入力出来ます。計算入力する場合は、残存期間のタブを"
+                                        "クリックすれば、求める事が出来る。同時に、ここへ表示さ"
+                                        "れます。",
+                             .fieldName = "zanzonkikan",
+                             .fieldTooltip = periodFieldTip,
+                             .importName = "Command17",
+                             .importTooltip = importPeriodTip,
+                             .clearName = "Command18",
+                             .clearTooltip = "残存期間を消去出来る",
+                         }),
+               fieldRow(row(fields.input(InputRole::taxRate), 2880, 615, taxRateTip), "zeikinRate",
                         taxRateTip),
                {panel(inputPanel(3600, 1455), Colour::inputPanel)},
                {panel(rowStrip(3720, 1215), Colour::resultPanel)},
-               resultRow(row(3840, {"直利", 975}, percent, "直接利回りが表示されます。"),
-                         "tiyokuri", "currentYield"),
-               resultRow(row(4440, {"利回り", 975}, percent,
+               resultRow(row(fields.result(ResultRole::currentYield), 3840, 975,
+                             "直接利回りが表示されます。"),
+                         "tiyokuri"),
+               resultRow(row(fields.result(ResultRole::yield), 4440, 975,
                              "応募者、最終、所有期間利回りの何れかが表示されます。"),
-                         "rimawari", "yield"),
+                         "rimawari"),
            });
 
     page.tabOrder = {"txtRate", "txtMoneykai", "txtMoneyuri", "zanzonkikan", "zeikinRate"};
@@ -194,15 +197,12 @@ Page shortDiscountPage()
         .taxRate = "zeikinRate1",
         .afterTaxPrice = "zeibikigo1",
         .salePrice = "txtMoneyuri1",
-        .salePriceLength = 7,
         .period =
             {
                 .y = 3360,
-                .caption = "日数",
-                .unit = "日",
                 .tooltip = periodFieldTip,
                 .fieldName = "zanzonkikan1",
-                .fieldTooltip = periodFieldTip + "一年は、閏年の場合でも365日とする。",
+                .fieldTooltip = std::string(periodFieldTip) + "一年は、閏年の場合でも365日とする。",
                 .importName = "Command19",
                 .importTooltip = "残存期間のタブを押して求めた、日数を取込むことが出来る。",
                 .clearName = "Command20",
@@ -229,12 +229,9 @@ Page longDiscountPage()
         .taxRate = "zeikinRate2",
         .afterTaxPrice = "zeibikigo2",
         .salePrice = "txtMoneyuri2",
-        .salePriceLength = 6,
         .period =
             {
                 .y = 3360,
-                .caption = "残存期間",
-                .unit = "年",
                 .tooltip = periodFieldTip,
                 .fieldName = "zanzonkikan2",
                 .fieldTooltip = periodFieldTip,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "page_rules/page_fields.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -137,18 +139,6 @@ struct Control {
     // made later lie above those made before.
     std::vector<Control> children{};
 };
-
-// What a page of the tab control is for; each front end makes the page that
-// runs it from this.
-enum class PageRole {
-    coupon,          // "利付債"
-    shortDiscount,   // "一年以内割引債"
-    longDiscount,    // "一年超割引債"
-    remainingPeriod, // "残存期間"
-};
-
-// The role as the browser's copy names it: "coupon", "shortDiscount", ...
-const char* roleName(PageRole role);
 
 // One page of the tab control: its container, on which everything stands, is
 // navy and names the page's purpose in its tooltip.

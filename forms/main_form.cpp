@@ -29,21 +29,6 @@ MainForm describeMainForm()
 
 } // namespace
 
-const char* roleName(PageRole role)
-{
-    switch (role) {
-    case PageRole::coupon:
-        return "coupon";
-    case PageRole::shortDiscount:
-        return "shortDiscount";
-    case PageRole::longDiscount:
-        return "longDiscount";
-    case PageRole::remainingPeriod:
-        return "remainingPeriod";
-    }
-    return "";
-}
-
 const MainForm& mainForm()
 {
     static const MainForm form = describeMainForm();

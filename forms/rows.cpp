@@ -31,20 +31,50 @@ Control rowUnit(const Row& row)
                    row.unit.text, row.colour, row.tooltip);
 }
 
-Control field(const Row& row, std::string name, std::string role, int maxLength,
-              std::string tooltip)
+namespace {
+
+template <typename Field>
+Row rowOfField(const Field& field, Columns columns, int y, Widths widths, Colour colour,
+               std::string tooltip, int maxLength)
+{
+    return {columns,
+            y,
+            {std::string(field.caption), widths.caption},
+            {std::string(field.unit), widths.unit},
+            colour,
+            std::move(tooltip),
+            std::string(field.name),
+            maxLength};
+}
+
+} // namespace
+
+Row rowOf(const InputField& input, Columns columns, int y, Widths widths, Colour colour,
+          std::string tooltip)
+{
+    return rowOfField(input, columns, y, widths, colour, std::move(tooltip),
+                      static_cast<int>(input.maxLength));
+}
+
+Row rowOf(const ResultField& result, Columns columns, int y, Widths widths, Colour colour,
+          std::string tooltip)
+{
+    return rowOfField(result, columns, y, widths, colour, std::move(tooltip), 0);
+}
+
+Control field(const Row& row, std::string name, std::string tooltip)
 {
     return {.kind = Kind::field,
             .name = std::move(name),
             .place = {row.columns.box, row.y, boxWidth, boxHeight},
             .tooltip = std::move(tooltip),
             .font = Font::entry,
-            .maxLength = maxLength,
-            .role = std::move(role),
+            .maxLength = row.maxLength,
+            .role = row.role,
             .words = {row.caption.text, row.unit.text}};
 }
 
-Control result(const Row& row, std::string name, std::string role)
+Control result(const Row& row, std::string name)
 {
     return {.kind = Kind::result,
             .name = std::move(name),
@@ -52,20 +82,18 @@ Control result(const Row& row, std::string name, std::string role)
             .tooltip = row.tooltip,
             .colour = Colour::result,
             .font = Font::entry,
-            .role = std::move(role),
+            .role = row.role,
             .words = {row.caption.text, row.unit.text}};
 }
 
-std::vector<Control> fieldRow(const Row& row, std::string name, std::string role, int maxLength,
-                              std::string tooltip)
+std::vector<Control> fieldRow(const Row& row, std::string name, std::string tooltip)
 {
-    return {rowCaption(row), rowUnit(row),
-            field(row, std::move(name), std::move(role), maxLength, std::move(tooltip))};
+    return {rowCaption(row), rowUnit(row), field(row, std::move(name), std::move(tooltip))};
 }
 
-std::vector<Control> resultRow(const Row& row, std::string name, std::string role)
+std::vector<Control> resultRow(const Row& row, std::string name)
 {
-    return {rowCaption(row), rowUnit(row), result(row, std::move(name), std::move(role))};
+    return {rowCaption(row), rowUnit(row), result(row, std::move(name))};
 }
 
 void append(std::vector<Control>& to, std::initializer_list<std::vector<Control>> pieces)

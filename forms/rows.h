@@ -48,8 +48,15 @@ struct Label {
     int width;
 };
 
-inline const Label yen{"円", 375};
-inline const Label percent{"％", 375};
+// How wide a row's caption and unit stand; their words are the page's own.
+struct Widths {
+    int caption;
+    int unit;
+};
+
+// The width of a money or rate unit ("円", "％") and of a count's ("年", "日").
+inline constexpr int moneyUnit = 375;
+inline constexpr int countUnit = 255;
 
 // One row: its field's or result's top at `y`; caption and unit share the
 // row's colour and tooltip.
@@ -60,7 +67,15 @@ struct Row {
     Label unit;
     Colour colour;
     std::string tooltip;
+    std::string role{}; // the field's or result's name in the page's rules
+    int maxLength = 0;  // how many characters a field takes
 };
+
+// The row of one of the page's inputs or results, in the page's words.
+Row rowOf(const InputField& input, Columns columns, int y, Widths widths, Colour colour,
+          std::string tooltip);
+Row rowOf(const ResultField& result, Columns columns, int y, Widths widths, Colour colour,
+          std::string tooltip);
 
 // A caption or unit label.
 Control caption(Place place, std::string text, Colour colour, std::string tooltip);
@@ -71,16 +86,14 @@ Control rowCaption(const Row& row, int x, int y);
 Control rowUnit(const Row& row);
 
 // The entry field of a row, named for screen readers by the row's words.
-Control field(const Row& row, std::string name, std::string role, int maxLength,
-              std::string tooltip);
+Control field(const Row& row, std::string name, std::string tooltip);
 
 // The result label of a row; it shows the row's tooltip.
-Control result(const Row& row, std::string name, std::string role);
+Control result(const Row& row, std::string name);
 
 // Caption, unit and field; caption, unit and result.
-std::vector<Control> fieldRow(const Row& row, std::string name, std::string role, int maxLength,
-                              std::string tooltip);
-std::vector<Control> resultRow(const Row& row, std::string name, std::string role);
+std::vector<Control> fieldRow(const Row& row, std::string name, std::string tooltip);
+std::vector<Control> resultRow(const Row& row, std::string name);
 
 // The pieces, each a control or a row of them, in the order they are drawn;
 // alone or after what `to` holds.

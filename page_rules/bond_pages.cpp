@@ -7,19 +7,19 @@ namespace kalmoren {
 
 PageOutcome<CouponResults> runCouponPage(const CouponInputs& inputs)
 {
-    return {PageKind::coupon, couponYields(inputs)};
+    return {PageRole::coupon, couponYields(inputs)};
 }
 
 PageOutcome<DiscountResults> runShortDiscountPage(const DiscountInputs& inputs)
 {
-    return {PageKind::shortDiscount, simpleDiscountYield(inputs)};
+    return {PageRole::shortDiscount, simpleDiscountYield(inputs)};
 }
 
 PageOutcome<DiscountResults> runLongDiscountPage(const DiscountInputs& inputs)
 {
     // The compound search runs to its end inside the press of "実行": it
     // answers in microseconds (see steppedRateReaching).
-    return {PageKind::longDiscount, compoundDiscountYield(inputs)};
+    return {PageRole::longDiscount, compoundDiscountYield(inputs)};
 }
 
 } // namespace kalmoren

@@ -64,10 +64,10 @@ constexpr std::array periodResults{
 };
 
 constexpr std::array allPages{
-    PageFields{PageKind::coupon, couponInputs, couponResults},
-    PageFields{PageKind::shortDiscount, shortDiscountInputs, discountResults},
-    PageFields{PageKind::longDiscount, longDiscountInputs, discountResults},
-    PageFields{PageKind::remainingPeriod, periodInputs, periodResults},
+    PageFields{PageRole::coupon, couponInputs, couponResults},
+    PageFields{PageRole::shortDiscount, shortDiscountInputs, discountResults},
+    PageFields{PageRole::longDiscount, longDiscountInputs, discountResults},
+    PageFields{PageRole::remainingPeriod, periodInputs, periodResults},
 };
 
 template <typename Field, typename Role>
@@ -92,7 +92,22 @@ const ResultField& PageFields::result(ResultRole role) const
     return withRole(results, role);
 }
 
-const PageFields& pageFields(PageKind page)
+const char* roleName(PageRole role)
+{
+    switch (role) {
+    case PageRole::coupon:
+        return "coupon";
+    case PageRole::shortDiscount:
+        return "shortDiscount";
+    case PageRole::longDiscount:
+        return "longDiscount";
+    case PageRole::remainingPeriod:
+        return "remainingPeriod";
+    }
+    return "";
+}
+
+const PageFields& pageFields(PageRole page)
 {
     return allPages[static_cast<std::size_t>(page)];
 }

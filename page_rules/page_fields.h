@@ -9,7 +9,17 @@
 // columns by their captions.
 namespace kalmoren {
 
-enum class PageKind { coupon, shortDiscount, longDiscount, remainingPeriod };
+// What a page of the window is for; every front end makes the page that runs
+// it from this.
+enum class PageRole {
+    coupon,          // "利付債"
+    shortDiscount,   // "一年以内割引債"
+    longDiscount,    // "一年超割引債"
+    remainingPeriod, // "残存期間"
+};
+
+// The role as the browser's copy names it: "coupon", "shortDiscount", ...
+const char* roleName(PageRole role);
 
 // An input of a page, named from the trade. On the discount pages the period
 // is days ("一年以内割引債") or years ("一年超割引債"); on the remaining-period
@@ -47,7 +57,7 @@ struct ResultField {
 
 // A page's inputs and results, each top to bottom as the page shows them.
 struct PageFields {
-    PageKind page;
+    PageRole page;
     std::span<const InputField> inputs;
     std::span<const ResultField> results;
 
@@ -55,6 +65,6 @@ struct PageFields {
     const ResultField& result(ResultRole role) const;
 };
 
-const PageFields& pageFields(PageKind page);
+const PageFields& pageFields(PageRole page);
 
 } // namespace kalmoren

@@ -7,33 +7,33 @@ namespace kalmoren {
 namespace {
 
 // The period's range as each page checks it, said after the period's caption.
-std::string outOfRange(PageKind page, Refusal refusal)
+std::string outOfRange(PageRole page, Refusal refusal)
 {
-    if (refusal == Refusal::periodTooShort && page == PageKind::longDiscount)
+    if (refusal == Refusal::periodTooShort && page == PageRole::longDiscount)
         return "が1年以下です";
     if (refusal != Refusal::periodTooLong)
         throw std::logic_error("a refusal this page does not make");
     switch (page) {
-    case PageKind::coupon:
+    case PageRole::coupon:
         return "が20年を超えています";
-    case PageKind::shortDiscount:
+    case PageRole::shortDiscount:
         return "が365日を超えています";
-    case PageKind::longDiscount:
+    case PageRole::longDiscount:
         return "が5年を超えています";
-    case PageKind::remainingPeriod:
+    case PageRole::remainingPeriod:
         break;
     }
     throw std::logic_error("a refusal this page does not make");
 }
 
-std::string caption(PageKind page, InputRole role)
+std::string caption(PageRole page, InputRole role)
 {
     return std::string(pageFields(page).input(role).caption);
 }
 
 } // namespace
 
-std::string whyNoResults(PageKind page, OutcomeKind kind, Refusal refusal)
+std::string whyNoResults(PageRole page, OutcomeKind kind, Refusal refusal)
 {
     if (kind == OutcomeKind::Ok)
         return {};

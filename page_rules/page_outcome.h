@@ -12,7 +12,7 @@ namespace kalmoren {
 // writes in its status column, with the captions the page shows: "売却価格が
 // 空欄です", "残存期間が20年を超えています", "計算できません（…）". Empty
 // for a run that reached its end.
-std::string whyNoResults(PageKind page, OutcomeKind kind, Refusal refusal);
+std::string whyNoResults(PageRole page, OutcomeKind kind, Refusal refusal);
 
 // A page's run as every front end hears it: the calculation's outcome, its
 // results by name and the check that refused it, and that refusal or failure
@@ -20,7 +20,7 @@ std::string whyNoResults(PageKind page, OutcomeKind kind, Refusal refusal);
 template <typename Results> struct PageOutcome : RunOutcome<Results> {
     std::string why{}; // empty when Ok
 
-    PageOutcome(PageKind page, RunOutcome<Results>&& outcome)
+    PageOutcome(PageRole page, RunOutcome<Results>&& outcome)
         : RunOutcome<Results>(std::move(outcome)),
           why(whyNoResults(page, this->kind, this->refusal))
     {

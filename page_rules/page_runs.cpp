@@ -31,7 +31,7 @@ const ResultMembers<PeriodResults> periodMembers{
 };
 
 template <typename Results>
-PageOutcome<ResultTexts> listed(PageKind page, PageOutcome<Results>&& outcome,
+PageOutcome<ResultTexts> listed(PageRole page, PageOutcome<Results>&& outcome,
                                 const ResultMembers<Results>& members)
 {
     ResultTexts texts;
@@ -43,14 +43,14 @@ PageOutcome<ResultTexts> listed(PageKind page, PageOutcome<Results>&& outcome,
     return {page, {outcome.kind, std::move(texts), outcome.refusal}};
 }
 
-const std::string& field(PageKind page, const PageEntries& entries, InputRole role)
+const std::string& field(PageRole page, const PageEntries& entries, InputRole role)
 {
     return entries.fields[placeOf(pageFields(page), role)];
 }
 
 PageOutcome<ResultTexts> couponRun(const PageEntries& entries)
 {
-    constexpr auto page = PageKind::coupon;
+    constexpr auto page = PageRole::coupon;
     const auto in = [&](InputRole role) { return field(page, entries, role); };
     return listed(page,
                   runCouponPage({
@@ -63,7 +63,7 @@ PageOutcome<ResultTexts> couponRun(const PageEntries& entries)
                   couponMembers);
 }
 
-template <PageKind page, PageOutcome<DiscountResults> (*run)(const DiscountInputs&)>
+template <PageRole page, PageOutcome<DiscountResults> (*run)(const DiscountInputs&)>
 PageOutcome<ResultTexts> discountRun(const PageEntries& entries)
 {
     const auto in = [&](InputRole role) { return field(page, entries, role); };
@@ -79,7 +79,7 @@ PageOutcome<ResultTexts> discountRun(const PageEntries& entries)
 
 PageOutcome<ResultTexts> periodRun(const PageEntries& entries)
 {
-    constexpr auto page = PageKind::remainingPeriod;
+    constexpr auto page = PageRole::remainingPeriod;
     const auto date = [&](InputRole role) {
         return entries.dates[placeOf(pageFields(page), role)];
     };
@@ -94,12 +94,12 @@ PageOutcome<ResultTexts> periodRun(const PageEntries& entries)
 const std::vector<PageRun>& pageRuns()
 {
     static const std::vector<PageRun> all{
-        {"couponYields", pageFields(PageKind::coupon), couponRun},
-        {"simpleDiscountYield", pageFields(PageKind::shortDiscount),
-         discountRun<PageKind::shortDiscount, runShortDiscountPage>},
-        {"compoundDiscountYield", pageFields(PageKind::longDiscount),
-         discountRun<PageKind::longDiscount, runLongDiscountPage>},
-        {"remainingPeriod", pageFields(PageKind::remainingPeriod), periodRun},
+        {"couponYields", pageFields(PageRole::coupon), couponRun},
+        {"simpleDiscountYield", pageFields(PageRole::shortDiscount),
+         discountRun<PageRole::shortDiscount, runShortDiscountPage>},
+        {"compoundDiscountYield", pageFields(PageRole::longDiscount),
+         discountRun<PageRole::longDiscount, runLongDiscountPage>},
+        {"remainingPeriod", pageFields(PageRole::remainingPeriod), periodRun},
     };
     return all;
 }

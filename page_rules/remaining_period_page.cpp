@@ -6,7 +6,7 @@ namespace kalmoren {
 
 PageOutcome<PeriodResults> runRemainingPeriodPage(const PeriodDates& dates)
 {
-    return {PageKind::remainingPeriod, remainingPeriod(dates)};
+    return {PageRole::remainingPeriod, remainingPeriod(dates)};
 }
 
 std::optional<std::string> importedPeriod(BondPage page, const PeriodResults& shown)

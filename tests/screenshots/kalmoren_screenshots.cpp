@@ -27,9 +27,9 @@
 
 namespace {
 
-using kalmoren::test_support::Example;
+using kalmoren::test_support::controlNamed;
 using kalmoren::test_support::namedControl;
-using kalmoren::test_support::workedExamples;
+using kalmoren::test_support::WorkedExample;
 
 void save(QWidget& window, const QDir& folder, const char* file)
 {
@@ -40,26 +40,28 @@ void save(QWidget& window, const QDir& folder, const char* file)
         throw std::runtime_error(std::string("cannot write ") + file);
 }
 
-void enter(kalmoren::ui::MainWindow& window, const Example& example)
+void enter(kalmoren::ui::MainWindow& window, const WorkedExample& example)
 {
+    const auto named = [&](const std::string& role) { return controlNamed(example.page, role); };
     auto* tabs = namedControl<kalmoren::ui::TabFrame>(window, "SSTab1");
-    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {},
-                      tabs->tabBar()->tabRect(example.tab).center());
-    for (const auto& [name, text] : example.fields) {
-        auto* field = namedControl<QLineEdit>(window, name);
+    QTest::mouseClick(
+        tabs->tabBar(), Qt::LeftButton, {},
+        tabs->tabBar()->tabRect(kalmoren::test_support::tabOf(example.page)).center());
+    for (const auto& [role, text] : example.fields) {
+        auto* field = namedControl<QLineEdit>(window, named(role));
         field->setFocus();
         QTest::keyClicks(field, text);
     }
-    for (const auto& [name, entry] : example.lists) {
-        auto* list = namedControl<QComboBox>(window, name);
+    for (const auto& [role, entry] : example.dateParts) {
+        auto* list = namedControl<QComboBox>(window, named(role));
         list->setCurrentIndex(list->findText(entry));
     }
-    QTest::mouseClick(namedControl<QPushButton>(window, example.run), Qt::LeftButton);
-    for (const auto& [name, expected] : example.results) {
-        const QString shown = namedControl<QLabel>(window, name)->text();
+    QTest::mouseClick(namedControl<QPushButton>(window, named("run")), Qt::LeftButton);
+    for (const auto& [role, expected] : example.results) {
+        const QString shown = namedControl<QLabel>(window, named(role))->text();
         if (shown != expected)
-            throw std::runtime_error(std::string(name) + " shows \"" + shown.toStdString() +
-                                     "\", not \"" + expected.toStdString() + "\"");
+            throw std::runtime_error(role + " shows \"" + shown.toStdString() + "\", not \"" +
+                                     expected.toStdString() + "\"");
     }
 }
 
@@ -82,9 +84,9 @@ int main(int argc, char* argv[])
         window.show();
         if (!QTest::qWaitForWindowExposed(&window))
             throw std::runtime_error("the window did not show");
-        for (const Example& example : workedExamples) {
-            enter(window, example);
-            save(window, folder, example.file);
+        for (const WorkedExample* example : kalmoren::test_support::picturedExamples()) {
+            enter(window, *example);
+            save(window, folder, example->picture.c_str());
         }
         window.infoCommand()->trigger();
         QWidget* about = window.aboutBox();

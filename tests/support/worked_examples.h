@@ -1,64 +1,42 @@
 #pragma once
 
+#include "page_rules/page_fields.h"
+
 #include <QString>
 
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+// The worked examples of tests/worked_examples.json, the one table that the
+// core's, the window's and the browser's tests all read, for the window's
+// tests: texts by their part in the page's rules ("couponRate", "yield",
+// "start.era"), each in the order the table gives it.
 namespace kalmoren::test_support {
 
-using Texts = std::vector<std::pair<const char*, QString>>; // control name, text
+using Texts = std::vector<std::pair<std::string, QString>>; // role, text
 
-// A page's worked example: what goes into which control, the button that
-// runs it and what the result labels then show.
-struct Example {
-    const char* file; // the README's picture of it
-    int tab;
+struct WorkedExample {
+    std::string name;
+    PageRole page;
+    std::string picture; // the README's picture of it, where it has one
     Texts fields;
-    Texts lists;
-    const char* run;
+    Texts dateParts;
     Texts results;
 };
 
-inline const Example workedExamples[] = {
-    {"coupon.png",
-     0,
-     {{"txtRate", "2.0"}, {"txtMoneykai", "98.5"}, {"txtMoneyuri", "100"}, {"zanzonkikan", "5"}},
-     {},
-     "Command10",
-     {{"tiyokuri", "2.030"}, {"rimawari", "2.335"}}},
-    {"short-discount.png",
-     1,
-     {{"txtMoneykai1", "9850"},
-      {"zeikinRate1", "18"},
-      {"txtMoneyuri1", "10000"},
-      {"zanzonkikan1", "180"}},
-     {},
-     "Command12",
-     {{"zeibikigo1", "9877.0"}, {"rimawari1", "2.525"}}},
-    {"long-discount.png",
-     2,
-     {{"txtMoneykai2", "9000"}, {"txtMoneyuri2", "10000"}, {"zanzonkikan2", "3"}},
-     {},
-     "Command15",
-     {{"zeibikigo2", "9000.0"}, {"rimawari2", "3.574"}}},
-    {"remaining-period.png",
-     3,
-     {},
-     {{"Combo1", "平成"},
-      {"Combo2", "14"},
-      {"Combo3", "3"},
-      {"Combo4", "21"},
-      {"Combo5", "平成"},
-      {"Combo6", "19"},
-      {"Combo7", "3"},
-      {"Combo8", "20"}},
-     "Command1",
-     {{"nensuu", "4"},
-      {"nisuu", "1,825"},
-      {"nokorinisuu", "364"},
-      {"zanzon", "0.9972602"},
-      {"zanzonkikanText", "4.9972602"}}},
-};
+const std::vector<WorkedExample>& workedExamples();
+
+// The examples the README shows, one a page, in the pages' order.
+std::vector<const WorkedExample*> picturedExamples();
+
+// The first example of that page.
+const WorkedExample& firstExampleOf(PageRole page);
+
+// The name the window gives the control with that role on that page
+// ("txtRate"), and the page's place among the tabs.
+const char* controlNamed(PageRole page, std::string_view role);
+int tabOf(PageRole page);
 
 } // namespace kalmoren::test_support

@@ -3,6 +3,8 @@
 // "yield"), one row of a table a page.
 #include "window_fixture.h"
 
+#include "tests/support/worked_examples.h"
+
 #include "forms/form.h"
 
 #include <QApplication>
@@ -13,13 +15,12 @@
 #include <utility>
 #include <vector>
 
-using kalmoren::forms::PageRole;
+using kalmoren::PageRole;
 using kalmoren::ui_test::WindowTest;
 
 namespace {
 
-// Texts by the role of the field or result that holds them.
-using Texts = std::vector<std::pair<const char*, QString>>;
+using kalmoren::test_support::Texts; // by the role of the field or result that holds them
 
 // What the user types into a page, and what its run shows.
 struct Entry {
@@ -28,24 +29,18 @@ struct Entry {
     Texts results;
 };
 
+Entry firstExampleOf(PageRole page)
+{
+    const auto& example = kalmoren::test_support::firstExampleOf(page);
+    return {page, example.fields, example.results};
+}
+
 // The pages' worked examples: coupon 2.0 % bought at 98.5 and sold at 100
 // after five years; 150 yen of gain taxed at 18 % over 180 days; 9000 to
 // 10000 yen untaxed over three years.
-const Entry couponExample{PageRole::coupon,
-                          {{"couponRate", "2.0"},
-                           {"purchasePrice", "98.5"},
-                           {"salePrice", "100"},
-                           {"period", "5"},
-                           {"taxRate", ""}},
-                          {{"currentYield", "2.030"}, {"yield", "2.335"}}};
-const Entry shortExample{
-    PageRole::shortDiscount,
-    {{"purchasePrice", "9850"}, {"salePrice", "10000"}, {"period", "180"}, {"taxRate", "18"}},
-    {{"afterTaxPrice", "9877.0"}, {"yield", "2.525"}}};
-const Entry longExample{
-    PageRole::longDiscount,
-    {{"purchasePrice", "9000"}, {"salePrice", "10000"}, {"period", "3"}, {"taxRate", ""}},
-    {{"afterTaxPrice", "9000.0"}, {"yield", "3.574"}}};
+const Entry couponExample = firstExampleOf(PageRole::coupon);
+const Entry shortExample = firstExampleOf(PageRole::shortDiscount);
+const Entry longExample = firstExampleOf(PageRole::longDiscount);
 const Entry* const examples[] = {&couponExample, &shortExample, &longExample};
 
 class BondPagesTest : public WindowTest {
@@ -53,10 +48,7 @@ protected:
     // The name of the control with that role on the page.
     static const char* named(PageRole page, std::string_view role)
     {
-        const auto* control = findRole(kalmoren::forms::pageWith(page).controls, role);
-        if (control == nullptr)
-            throw std::invalid_argument(std::string(role));
-        return control->name.c_str();
+        return kalmoren::test_support::controlNamed(page, role);
     }
     void enter(const Entry& entry)
     {
@@ -89,36 +81,25 @@ std::vector<const char*> fieldsOn(PageRole page)
 
 TEST_F(BondPagesTest, RunShowsTheResults)
 {
-    const Entry entries[] = {
-        couponExample,
-        {PageRole::coupon,
-         {{"couponRate", "2.0"},
-          {"purchasePrice", "98.5"},
-          {"salePrice", "100"},
-          {"period", "5"},
-          {"taxRate", "20"}},
-         {{"currentYield", "1.624"}, {"yield", "1.928"}}},
-        shortExample,
-        {PageRole::shortDiscount,
-         {{"purchasePrice", "99.5"}, {"salePrice", "100"}, {"period", "90"}, {"taxRate", ""}},
-         {{"afterTaxPrice", "99.50"}, {"yield", "2.038"}}},
-        longExample,
-        {PageRole::longDiscount,
-         {{"purchasePrice", "85"}, {"salePrice", "100"}, {"period", "4"}, {"taxRate", "18"}},
-         {{"afterTaxPrice", "87.70"}, {"yield", "3.335"}}},
-        {PageRole::longDiscount,
-         {{"purchasePrice", "9000"}, {"salePrice", "10000"}, {"period", "1.5"}, {"taxRate", ""}},
-         {{"afterTaxPrice", "9000.0"}, {"yield", "7.276"}}},
-        // A yield landing on a multiple of 0.001 %: from the accumulated rate.
-        {PageRole::longDiscount,
-         {{"purchasePrice", "100"}, {"salePrice", "101.78"}, {"period", "2"}, {"taxRate", ""}},
-         {{"afterTaxPrice", "100.0"}, {"yield", "0.885"}}},
-        // The largest ratio the fields allow over five years: 38.8 million steps
-        // of 0.000001, answered within the click.
-        {PageRole::longDiscount,
-         {{"purchasePrice", "0.01"}, {"salePrice", "999999"}, {"period", "5"}, {"taxRate", ""}},
-         {{"afterTaxPrice", "0.01"}, {"yield", "3881.070"}}},
-    };
+    std::vector<Entry> entries;
+    for (const auto& example : kalmoren::test_support::workedExamples())
+        if (example.page != PageRole::remainingPeriod)
+            entries.push_back({example.page, example.fields, example.results});
+    entries.insert(
+        entries.end(),
+        {
+            {PageRole::longDiscount,
+             {{"purchasePrice", "9000"},
+              {"salePrice", "10000"},
+              {"period", "1.5"},
+              {"taxRate", ""}},
+             {{"afterTaxPrice", "9000.0"}, {"yield", "7.276"}}},
+            // The largest ratio the fields allow over five years: 38.8 million
+            // steps of 0.000001, answered within the click.
+            {PageRole::longDiscount,
+             {{"purchasePrice", "0.01"}, {"salePrice", "999999"}, {"period", "5"}, {"taxRate", ""}},
+             {{"afterTaxPrice", "0.01"}, {"yield", "3881.070"}}},
+        });
     for (const Entry& entry : entries) {
         SCOPED_TRACE(testing::Message()
                      << roleName(entry.page) << " " << entry.fields[1].second.toStdString());

@@ -39,15 +39,20 @@ protected:
 
 TEST_F(KeyboardTest, F9RunsThePageInFront)
 {
-    for (const kalmoren::test_support::Example& example : kalmoren::test_support::workedExamples) {
-        SCOPED_TRACE(example.file);
-        clickTab(example.tab);
-        fill(example.fields);
-        for (const auto& [list, entry] : example.lists)
-            pick(list, entry);
+    using namespace kalmoren::test_support;
+    for (const WorkedExample* example : picturedExamples()) {
+        SCOPED_TRACE(example->name);
+        const auto named = [&](const std::string& role) {
+            return controlNamed(example->page, role);
+        };
+        clickTab(tabOf(example->page));
+        for (const auto& [role, text] : example->fields)
+            type(named(role), text);
+        for (const auto& [role, entry] : example->dateParts)
+            pick(named(role), entry);
         press(Qt::Key_F9);
-        for (const auto& [result, text] : example.results)
-            EXPECT_EQ(label(result)->text(), text) << result;
+        for (const auto& [role, text] : example->results)
+            EXPECT_EQ(label(named(role))->text(), text) << role;
     }
     EXPECT_EQ(services.beeps, 0);
 }

@@ -55,7 +55,7 @@ TEST_F(LongResultsTest, AResultTooWideForItsLabelIsDrawnSmallerAndWhole)
 {
     const struct {
         const char* run;
-        std::vector<std::pair<const char*, QString>> fields;
+        std::vector<std::pair<std::string, QString>> fields;
         const char* result;
         QString shown;
         bool smaller;
@@ -93,7 +93,7 @@ TEST_F(LongResultsTest, AResultTooWideForItsLabelIsDrawnSmallerAndWhole)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shown.toStdString());
         if (!c.fields.empty()) {
-            showPageOf(c.fields.front().first);
+            showPageOf(c.fields.front().first.c_str());
             fill(c.fields);
         }
         click(c.run);

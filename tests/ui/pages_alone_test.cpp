@@ -24,17 +24,17 @@ TEST(PagesAlone, ABondPageSaysItsImportWasPressedAndTakesAPeriod)
 {
     test_support::FakeServices services;
     const struct {
-        forms::PageRole page;
+        PageRole page;
         const char* import;
         const char* period;
         const char* clearPeriod;
     } cases[] = {
-        {forms::PageRole::coupon, "Command17", "zanzonkikan", "Command18"},
-        {forms::PageRole::shortDiscount, "Command19", "zanzonkikan1", "Command20"},
-        {forms::PageRole::longDiscount, "Command21", "zanzonkikan2", "Command22"},
+        {PageRole::coupon, "Command17", "zanzonkikan", "Command18"},
+        {PageRole::shortDiscount, "Command19", "zanzonkikan1", "Command20"},
+        {PageRole::longDiscount, "Command21", "zanzonkikan2", "Command22"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(forms::roleName(c.page));
+        SCOPED_TRACE(roleName(c.page));
         const std::unique_ptr<BondYieldPage> page(
             qobject_cast<BondYieldPage*>(makePage(services, forms::pageWith(c.page))));
         ASSERT_NE(page, nullptr);
@@ -55,7 +55,7 @@ TEST(PagesAlone, ABondPageSaysItsImportWasPressedAndTakesAPeriod)
 TEST(PagesAlone, TheRemainingPeriodPageOffersItsResultsAndSaysWhenTheyAreEmptied)
 {
     test_support::FakeServices services;
-    RemainingPeriodPage page(services, forms::pageWith(forms::PageRole::remainingPeriod));
+    RemainingPeriodPage page(services, forms::pageWith(PageRole::remainingPeriod));
     QSignalSpy emptied(&page, &RemainingPeriodPage::resultsEmptied);
 
     namedControl<QPushButton>(page, "Command4")->click(); // 本日 as the start: 令和 6 5 17

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-using kalmoren::forms::PageRole;
+using kalmoren::PageRole;
 using kalmoren::ui_test::WindowTest;
 
 namespace {

@@ -76,15 +76,16 @@ void WindowTest::type(const char* name, const QString& text)
     QTest::keyClicks(target, text);
 }
 
-void WindowTest::fill(const std::vector<std::pair<const char*, QString>>& texts)
+void WindowTest::fill(const std::vector<std::pair<std::string, QString>>& texts)
 {
     for (const auto& [name, text] : texts)
-        type(name, text);
+        type(name.c_str(), text);
 }
 
 void WindowTest::enterCouponExample()
 {
-    fill(test_support::workedExamples[0].fields);
+    for (const auto& [role, text] : test_support::firstExampleOf(PageRole::coupon).fields)
+        type(test_support::controlNamed(PageRole::coupon, role), text);
 }
 
 } // namespace kalmoren::ui_test

@@ -52,7 +52,7 @@ protected:
     // Types the text into the named field, key by key, replacing what it holds.
     void type(const char* name, const QString& text);
     // Types each text into its field, in order.
-    void fill(const std::vector<std::pair<const char*, QString>>& texts);
+    void fill(const std::vector<std::pair<std::string, QString>>& texts);
     // Types the coupon page's worked example into its fields: coupon 2.0,
     // purchase 98.5, sale 100, 5 years, no tax (current yield 2.030, yield 2.335).
     void enterCouponExample();

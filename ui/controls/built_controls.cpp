@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <stdexcept>
+
 namespace kalmoren::ui {
 
 namespace {
@@ -154,6 +156,11 @@ QWidget* BuiltControls::find(const Index& index, std::string_view key)
 {
     const auto found = index.find(key);
     return found == index.end() ? nullptr : found->second;
+}
+
+void BuiltControls::noControlWithRole(std::string_view role)
+{
+    throw std::logic_error("no control of that kind with the role " + std::string(role));
 }
 
 QWidget* BuiltControls::named(std::string_view name) const

@@ -26,11 +26,17 @@ public:
     // earlier, and the children of panels and boxes inside them.
     void build(QWidget* parent, const std::vector<forms::Control>& controls);
 
-    // The control of that name or role; null when there is none.
+    // The control of that name; null when there is none.
     QWidget* named(std::string_view name) const;
+    // The control with that role, drawn as `Widget`. A page asks only for
+    // what its description gives it, so a missing or other control is a
+    // fault in the description, said at once rather than followed.
     template <class Widget> Widget* withRole(std::string_view role) const
     {
-        return static_cast<Widget*>(find(byRole_, role));
+        auto* widget = dynamic_cast<Widget*>(find(byRole_, role));
+        if (widget == nullptr)
+            noControlWithRole(role);
+        return widget;
     }
     // The controls of one kind, in the order they were made.
     std::vector<QWidget*> ofKind(forms::Kind kind) const;
@@ -42,6 +48,7 @@ public:
 private:
     using Index = std::map<std::string, QWidget*, std::less<>>;
     static QWidget* find(const Index& index, std::string_view key);
+    [[noreturn]] static void noControlWithRole(std::string_view role);
     QWidget* make(QWidget* parent, const forms::Control& control);
 
     Index byName_;

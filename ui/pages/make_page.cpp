@@ -9,15 +9,15 @@ namespace kalmoren::ui {
 PageFrame* makePage(Services& services, const forms::Page& page, QWidget* parent)
 {
     switch (page.role) {
-    case forms::PageRole::coupon:
+    case PageRole::coupon:
         return new CouponPage(services, page, parent);
-    case forms::PageRole::shortDiscount:
+    case PageRole::shortDiscount:
         return new DiscountPage(services, page, {BondPage::shortDiscount, runShortDiscountPage},
                                 parent);
-    case forms::PageRole::longDiscount:
+    case PageRole::longDiscount:
         return new DiscountPage(services, page, {BondPage::longDiscount, runLongDiscountPage},
                                 parent);
-    case forms::PageRole::remainingPeriod:
+    case PageRole::remainingPeriod:
         return new RemainingPeriodPage(services, page, parent);
     }
     return nullptr;
