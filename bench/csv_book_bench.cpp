@@ -3,7 +3,7 @@
 #include "books/date_cell.h"
 #include "page_rules/bond_pages.h"
 #include "page_rules/remaining_period_page.h"
-#include "tools/iconv_streams.h"
+#include "book_files/iconv_streams.h"
 
 #include <benchmark/benchmark.h>
 #include <iconv.h>

@@ -1,10 +1,8 @@
 #include "tools/csv_command.h"
 
-#include "books/answer_book.h"
+#include "book_files/answer_book_file.h"
+#include "book_files/output_file.h"
 #include "books/csv_table.h"
-#include "tools/descriptor_buffer.h"
-#include "tools/iconv_streams.h"
-#include "tools/output_file.h"
 
 #include <chrono>
 #include <cstdio>
@@ -42,8 +40,7 @@ constexpr const char* usage =
 struct Options {
     std::string in;  // empty: standard input
     std::string out; // empty: standard output
-    std::optional<Encoding> encoding;
-    Encoding outputEncoding = Encoding::utf8;
+    BookEncodings encodings;
     BookSettings book;
     bool replaceInput = false;
     bool help = false;
@@ -80,9 +77,9 @@ Options parsed(const std::vector<std::string>& args)
         else if (arg == "-o")
             options.out = value();
         else if (arg == "--encoding")
-            options.encoding = encoding(false);
+            options.encodings.input = encoding(false);
         else if (arg == "--output-encoding")
-            options.outputEncoding = encoding(true);
+            options.encodings.output = encoding(true);
         else if (arg == "--calc")
             options.book.calculation = value();
         else if (arg == "--extra-column")
@@ -120,12 +117,9 @@ bool onTerminal()
 // "12,345行 8,200行/秒 残り約0:12", rewritten in place on a terminal.
 class Progress {
 public:
-    Progress(const DecodingBuffer& input, std::optional<std::uintmax_t> size)
-        : input_(input), size_(size), shown_(onTerminal())
-    {
-    }
+    explicit Progress(std::optional<std::uintmax_t> size) : size_(size), shown_(onTerminal()) {}
 
-    void rowsDone(std::size_t rows)
+    void rowsDone(std::size_t rows, std::size_t bytesRead)
     {
         if (!shown_ || rows % 1024 != 0)
             return;
@@ -135,8 +129,8 @@ public:
         last_ = now;
         const double seconds = std::chrono::duration<double>(now - start_).count();
         std::fprintf(stderr, "\r%zu行  %.0f行/秒", rows, double(rows) / seconds);
-        if (size_ && input_.bytesTaken() > 0) {
-            const double left = seconds * (double(*size_) / double(input_.bytesTaken()) - 1);
+        if (size_ && bytesRead > 0) {
+            const double left = seconds * (double(*size_) / double(bytesRead) - 1);
             std::fprintf(stderr, "  残り約%d:%02d", int(left) / 60, int(left) % 60);
         }
         std::fputs("   ", stderr);
@@ -151,61 +145,22 @@ public:
 
 private:
     using Clock = std::chrono::steady_clock;
-    const DecodingBuffer& input_;
     std::optional<std::uintmax_t> size_;
     bool shown_;
     Clock::time_point start_ = Clock::now();
     Clock::time_point last_ = start_;
 };
 
-// Passes bytes on to `sink`, `first` before the first of them: a file that
-// stops at its header leaves nothing on standard output, not even the BOM.
-// The sink throws for bytes it cannot write, so its counts need no look.
-class FirstBytesBuffer : public std::streambuf {
-public:
-    FirstBytesBuffer(DescriptorBuffer& sink, std::string_view first) : sink_(sink), first_(first) {}
-
-protected:
-    std::streamsize xsputn(const char* bytes, std::streamsize count) override
-    {
-        if (!first_.empty()) {
-            sink_.sputn(first_.data(), std::streamsize(first_.size()));
-            first_ = {};
-        }
-        return sink_.sputn(bytes, count);
-    }
-    int_type overflow(int_type c) override
-    {
-        if (traits_type::eq_int_type(c, traits_type::eof()))
-            return traits_type::not_eof(c);
-        const char byte = traits_type::to_char_type(c);
-        return xsputn(&byte, 1) == 1 ? c : traits_type::eof();
-    }
-    int sync() override { return sink_.pubsync(); }
-
-private:
-    DescriptorBuffer& sink_;
-    std::string_view first_;
-};
-
-BookSummary answered(std::streambuf& in, std::optional<std::uintmax_t> size, DescriptorBuffer& out,
-                     const Options& options)
+void answered(std::streambuf& in, std::optional<std::uintmax_t> size, DescriptorBuffer& out,
+              const Options& options)
 {
-    DecodingBuffer text(in, options.encoding);
-    Progress progress(text, size);
-    const auto onRow = [&progress](std::size_t rows) { progress.rowsDone(rows); };
-    BookSummary summary;
-    if (options.outputEncoding == Encoding::utf8) {
-        // So that a Japanese spreadsheet program opens it as UTF-8.
-        FirstBytesBuffer withBom(out, utf8Bom);
-        summary = answerBook(text, withBom, options.book, onRow);
-    } else {
-        EncodingBuffer encoded(out, options.outputEncoding);
-        summary = answerBook(text, encoded, options.book, onRow);
-        encoded.pubsync();
-    }
+    Progress progress(size);
+    const BookSummary summary =
+        answerBookStream(in, out, options.encodings, options.book,
+                         [&progress](std::size_t rows, std::size_t bytesRead) {
+                             progress.rowsDone(rows, bytesRead);
+                         });
     progress.finish(summary);
-    return summary;
 }
 
 } // namespace
@@ -233,8 +188,7 @@ int runCsvCommand(const std::vector<std::string>& args)
         std::streambuf* in = std::cin.rdbuf();
         std::optional<std::uintmax_t> size;
         if (!options.in.empty()) {
-            if (!file.open(options.in, std::ios::in | std::ios::binary))
-                throw std::runtime_error("cannot read " + options.in);
+            openBook(file, options.in);
             std::error_code error;
             if (fs::is_regular_file(options.in, error))
                 size = fs::file_size(options.in, error);

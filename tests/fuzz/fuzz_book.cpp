@@ -9,7 +9,7 @@
 #include "books/csv_table.h"
 #include "page_rules/field_input.h"
 #include "tests/fuzz/plain_table.h"
-#include "tools/iconv_streams.h"
+#include "book_files/iconv_streams.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "tools/iconv_streams.h"
+#include "book_files/iconv_streams.h"
 
 #include "books/csv_table.h"
 

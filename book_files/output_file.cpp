@@ -1,4 +1,4 @@
-#include "tools/output_file.h"
+#include "book_files/output_file.h"
 
 #include <cerrno>
 #include <climits>

@@ -12,6 +12,12 @@ namespace kalmoren {
 class OutputError : public std::runtime_error {
 public:
     OutputError(const std::string& name, int error);
+
+    // The system's errno, for a front end that says the reason in its own words.
+    int error() const { return error_; }
+
+private:
+    int error_;
 };
 
 // Bytes to an open file descriptor, which it then owns, a buffer at a time.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/descriptor_buffer.h"
+#include "book_files/descriptor_buffer.h"
 
 #include <filesystem>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "tools/descriptor_buffer.h"
+#include "book_files/descriptor_buffer.h"
 
 #include <cerrno>
 #include <csignal>
@@ -14,7 +14,7 @@ constexpr std::size_t capacity = 1 << 16;
 } // namespace
 
 OutputError::OutputError(const std::string& name, int error)
-    : std::runtime_error("cannot write " + name + ": " + std::strerror(error))
+    : std::runtime_error("cannot write " + name + ": " + std::strerror(error)), error_(error)
 {
 }
 
