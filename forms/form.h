@@ -138,6 +138,9 @@ struct Control {
     // Of panels and inset boxes, placed from their inside corner; those
     // made later lie above those made before.
     std::vector<Control> children{};
+    // Of a menu command, the key that gives it, as the menu shows it
+    // ("Ctrl+O"); Qt's QKeySequence reads it as it stands.
+    std::string key{};
 };
 
 // One page of the tab control: its container, on which everything stands, is
@@ -154,15 +157,16 @@ struct Page {
     std::vector<std::string> emptiedByClear{};
 };
 
-// Form1: the menu bar's one command, an etched line under it and the tab
+// Form1: the menu bar's two commands, an etched line under it and the tab
 // control with its pages.
 struct MainForm {
     std::string name{};
     std::string caption{};
     int clientWidth = 0;
     int clientHeight = 0;
-    Control info{}; // the menu command that opens the About box
-    Control line{}; // under the menu bar
+    Control info{};  // the menu command that opens the About box
+    Control books{}; // the menu command that answers a spreadsheet's book
+    Control line{};  // under the menu bar
     std::string tabControl{};
     Place tabPlace{};
     int tabRowHeight = 0;

@@ -85,6 +85,7 @@ json asJson(const Control& control)
     add("tooltip", control.tooltip);
     add("role", control.role);
     add("description", control.description);
+    add("key", control.key);
     if (control.colour != Colour::none)
         out["colour"] = nameOf(colourNames, control.colour);
     if (control.font != Font::standard)
@@ -129,6 +130,7 @@ json asJson(const MainForm& form)
             {"caption", form.caption},
             {"client", {form.clientWidth, form.clientHeight}},
             {"info", asJson(form.info)},
+            {"books", asJson(form.books)},
             {"line", asJson(form.line)},
             {"tabControl", form.tabControl},
             {"tabPlace", asJson(form.tabPlace)},

@@ -16,6 +16,14 @@ MainForm describeMainForm()
         .clientWidth = 8955,
         .clientHeight = 5730,
         .info = {.kind = Kind::button, .name = "info", .text = "バージョン情報", .role = "about"},
+        // Ctrl+O: "open a file" in every program a Japanese office desktop
+        // runs, the spreadsheet program first of all, and taken by no key of
+        // the pages.
+        .books = {.kind = Kind::button,
+                  .name = "books",
+                  .text = "表計算ファイルを計算…",
+                  .role = "books",
+                  .key = "Ctrl+O"},
         // The line and the tab control reach 15 twips past the client area's
         // right edge, the tab control past its bottom edge too.
         .line = {.kind = Kind::etchedLine, .place = {0, 0, 8970, 30}},
