@@ -32,6 +32,15 @@ enum class Refusal {
     startNotChosen,
     startNoDate,
     startAfterEnd,
+    // The price for a target yield: a tick other than 1, 0.1, 0.01 or 0.001
+    // yen, no target, a tax rate outside 0 to 100 (which only a paste brings),
+    // a target above the yield of the lowest price, or one that even the
+    // highest price the field holds still reaches.
+    badTick,
+    emptyTarget,
+    taxRateOutOfRange,
+    targetOutOfReach,
+    noHighestPrice,
 };
 
 // What a calculation gives its page: how it ended and its results, each a

@@ -63,11 +63,50 @@ constexpr std::array periodResults{
     ResultField{ResultRole::remainingYears, "remainingYears", "残存期間", "年"},
 };
 
+// The price for a target yield: a yield to three decimals as typed, a tick of
+// 1, 0.1, 0.01 or 0.001 yen (0.01 left empty).
+constexpr InputField targetYield{
+    InputRole::targetYield, "targetYield", "目標利回り", "％", rateLength, false};
+constexpr InputField tick{InputRole::tick, "tick", "刻み", "円", 5, true};
+constexpr ResultField purchasePriceFound{ResultRole::purchasePrice, "purchasePrice", "購入価格",
+                                         "円"};
+
+constexpr std::array couponPriceInputs{couponInputs[0], salePrice,   periodInYears,
+                                       taxRate,         targetYield, tick};
+constexpr std::array couponPriceResults{purchasePriceFound, couponResults[0], couponResults[1]};
+constexpr std::array shortPriceInputs{taxRate, shortSalePrice, shortDiscountInputs[3], targetYield,
+                                      tick};
+constexpr std::array longPriceInputs{taxRate, salePrice, periodInYears, targetYield, tick};
+constexpr std::array discountPriceResults{purchasePriceFound, discountResults[0],
+                                          discountResults[1]};
+
+// The page that turns a bond page round: the bond page chosen, its inputs but
+// the purchase price (the coupon rate on the coupon page only; the period in
+// that page's unit), the target and the tick.
+constexpr std::array priceForYieldInputs{
+    InputField{InputRole::bond, "bond", "債券", "", 0, false},
+    couponInputs[0],
+    salePrice,
+    periodInYears,
+    taxRate,
+    targetYield,
+    InputField{InputRole::tick, "tick", "刻み", "円", 0, true},
+};
+constexpr std::array priceForYieldResults{purchasePriceFound, couponResults[0], discountResults[0],
+                                          ResultField{ResultRole::yield, "yield", "利回り", "％"}};
+
+constexpr std::array pricePages{
+    PageFields{PageRole::coupon, couponPriceInputs, couponPriceResults},
+    PageFields{PageRole::shortDiscount, shortPriceInputs, discountPriceResults},
+    PageFields{PageRole::longDiscount, longPriceInputs, discountPriceResults},
+};
+
 constexpr std::array allPages{
     PageFields{PageRole::coupon, couponInputs, couponResults},
     PageFields{PageRole::shortDiscount, shortDiscountInputs, discountResults},
     PageFields{PageRole::longDiscount, longDiscountInputs, discountResults},
     PageFields{PageRole::remainingPeriod, periodInputs, periodResults},
+    PageFields{PageRole::priceForYield, priceForYieldInputs, priceForYieldResults},
 };
 
 template <typename Field, typename Role>
@@ -103,6 +142,8 @@ const char* roleName(PageRole role)
         return "longDiscount";
     case PageRole::remainingPeriod:
         return "remainingPeriod";
+    case PageRole::priceForYield:
+        return "priceForYield";
     }
     return "";
 }
@@ -110,6 +151,17 @@ const char* roleName(PageRole role)
 const PageFields& pageFields(PageRole page)
 {
     return allPages[static_cast<std::size_t>(page)];
+}
+
+} // namespace kalmoren
+
+namespace kalmoren {
+
+const PageFields& priceForYieldFields(PageRole bondPage)
+{
+    if (bondPage == PageRole::remainingPeriod || bondPage == PageRole::priceForYield)
+        throw std::logic_error("not a bond page");
+    return pricePages[static_cast<std::size_t>(bondPage)];
 }
 
 } // namespace kalmoren

@@ -16,6 +16,7 @@ enum class PageRole {
     shortDiscount,   // "一年以内割引債"
     longDiscount,    // "一年超割引債"
     remainingPeriod, // "残存期間"
+    priceForYield,   // "価格逆算": a bond page turned round
 };
 
 // The role as the browser's copy names it: "coupon", "shortDiscount", ...
@@ -24,9 +25,23 @@ const char* roleName(PageRole role);
 // An input of a page, named from the trade. On the discount pages the period
 // is days ("一年以内割引債") or years ("一年超割引債"); on the remaining-period
 // page the two dates are chosen from four lists each.
-enum class InputRole { couponRate, purchasePrice, salePrice, period, taxRate, start, end };
+// The price for a target yield takes the yield wanted and the price tick in
+// place of the purchase price; its page chooses the bond page first.
+enum class InputRole {
+    couponRate,
+    purchasePrice,
+    salePrice,
+    period,
+    taxRate,
+    start,
+    end,
+    bond,
+    targetYield,
+    tick,
+};
 
 enum class ResultRole {
+    purchasePrice, // the price for a target yield
     currentYield,
     yield,
     afterTaxPrice,
@@ -42,10 +57,10 @@ struct InputField {
     std::string_view name;    // the role as the front ends name it: "couponRate"
     std::string_view caption; // beside the field or the date's lists: "クーポン"
     std::string_view unit;    // right of the field: "％", "円", "年", "日"; none for a date
-    std::size_t maxLength;    // characters the field takes; 0 for a date
+    std::size_t maxLength;    // characters the field takes; 0 for a date or a choice
     bool mayBeEmpty;          // left empty, the run goes on (the tax rate: untaxed)
 
-    bool isDate() const { return maxLength == 0; }
+    bool isDate() const { return role == InputRole::start || role == InputRole::end; }
 };
 
 struct ResultField {
@@ -66,5 +81,11 @@ struct PageFields {
 };
 
 const PageFields& pageFields(PageRole page);
+
+// A bond page turned round, as a spreadsheet book or a script gives it: the
+// page's inputs with the target yield and the tick in place of the purchase
+// price, the price found and then the page's own results. Its `page` is the
+// bond page's.
+const PageFields& priceForYieldFields(PageRole bondPage);
 
 } // namespace kalmoren

@@ -21,25 +21,29 @@ std::string outOfRange(PageRole page, Refusal refusal)
     case PageRole::longDiscount:
         return "が5年を超えています";
     case PageRole::remainingPeriod:
+    case PageRole::priceForYield:
         break;
     }
     throw std::logic_error("a refusal this page does not make");
-}
-
-std::string caption(PageRole page, InputRole role)
-{
-    return std::string(pageFields(page).input(role).caption);
 }
 
 } // namespace
 
 std::string whyNoResults(PageRole page, OutcomeKind kind, Refusal refusal)
 {
+    return whyNoResults(pageFields(page), kind, refusal);
+}
+
+std::string whyNoResults(const PageFields& fields, OutcomeKind kind, Refusal refusal)
+{
     if (kind == OutcomeKind::Ok)
         return {};
     if (kind == OutcomeKind::Failed)
         return "計算できません（値が範囲を超えるか、0で割ることになります）";
-    const auto named = [page](InputRole role) { return caption(page, role); };
+    const PageRole page = fields.page;
+    const auto named = [&fields](InputRole role) {
+        return std::string(fields.input(role).caption);
+    };
     switch (refusal) {
     case Refusal::emptyCouponRate:
         return named(InputRole::couponRate) + "が空欄です";
@@ -66,6 +70,16 @@ std::string whyNoResults(PageRole page, OutcomeKind kind, Refusal refusal)
         return named(InputRole::start) + "が暦にない日付です";
     case Refusal::startAfterEnd:
         return named(InputRole::start) + "が" + named(InputRole::end) + "より後です";
+    case Refusal::badTick:
+        return named(InputRole::tick) + "は1、0.1、0.01、0.001の何れかです";
+    case Refusal::emptyTarget:
+        return named(InputRole::targetYield) + "が空欄です";
+    case Refusal::taxRateOutOfRange:
+        return named(InputRole::taxRate) + "が0から100の間にありません";
+    case Refusal::targetOutOfReach:
+        return named(InputRole::targetYield) + "に届く価格がありません";
+    case Refusal::noHighestPrice:
+        return "9999999円でも" + named(InputRole::targetYield) + "に届きます";
     case Refusal::none:
         break;
     }

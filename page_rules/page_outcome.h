@@ -13,6 +13,9 @@ namespace kalmoren {
 // 空欄です", "残存期間が20年を超えています", "計算できません（…）". Empty
 // for a run that reached its end.
 std::string whyNoResults(PageRole page, OutcomeKind kind, Refusal refusal);
+// The same for a run whose inputs a table other than its page's names: a bond
+// page turned round.
+std::string whyNoResults(const PageFields& fields, OutcomeKind kind, Refusal refusal);
 
 // A page's run as every front end hears it: the calculation's outcome, its
 // results by name and the check that refused it, and that refusal or failure
@@ -21,8 +24,12 @@ template <typename Results> struct PageOutcome : RunOutcome<Results> {
     std::string why{}; // empty when Ok
 
     PageOutcome(PageRole page, RunOutcome<Results>&& outcome)
+        : PageOutcome(pageFields(page), std::move(outcome))
+    {
+    }
+    PageOutcome(const PageFields& fields, RunOutcome<Results>&& outcome)
         : RunOutcome<Results>(std::move(outcome)),
-          why(whyNoResults(page, this->kind, this->refusal))
+          why(whyNoResults(fields, this->kind, this->refusal))
     {
     }
 };

@@ -1,6 +1,7 @@
 #include "page_rules/page_runs.h"
 
 #include "page_rules/bond_pages.h"
+#include "page_rules/price_for_yield_page.h"
 #include "page_rules/remaining_period_page.h"
 
 #include <algorithm>
@@ -77,6 +78,64 @@ PageOutcome<ResultTexts> discountRun(const PageEntries& entries)
                   discountMembers);
 }
 
+// A bond page turned round: the price found, then the page's own results.
+template <typename Results>
+PageOutcome<ResultTexts> listedWithPrice(const PageFields& fields,
+                                         PageOutcome<PriceForYield<Results>>&& outcome,
+                                         const ResultMembers<Results>& members)
+{
+    ResultTexts texts;
+    for (const auto& result : fields.results) {
+        if (result.role == ResultRole::purchasePrice) {
+            texts.push_back(std::move(outcome.results.purchasePrice));
+            continue;
+        }
+        const auto member = std::find_if(members.begin(), members.end(),
+                                         [&](const auto& m) { return m.first == result.role; });
+        texts.push_back(std::move(outcome.results.atPrice.*member->second));
+    }
+    return {fields, {outcome.kind, std::move(texts), outcome.refusal}};
+}
+
+TargetYield wantedIn(const PageFields& fields, const PageEntries& entries)
+{
+    const auto in = [&](InputRole role) { return entries.fields[placeOf(fields, role)]; };
+    return {.target = in(InputRole::targetYield), .tick = in(InputRole::tick)};
+}
+
+PageOutcome<ResultTexts> couponPriceRun(const PageEntries& entries)
+{
+    const PageFields& fields = priceForYieldFields(PageRole::coupon);
+    const auto in = [&](InputRole role) { return entries.fields[placeOf(fields, role)]; };
+    return listedWithPrice(fields,
+                           runCouponPriceForYield(
+                               {
+                                   .couponRate = in(InputRole::couponRate),
+                                   .salePrice = in(InputRole::salePrice),
+                                   .period = in(InputRole::period),
+                                   .taxRate = in(InputRole::taxRate),
+                               },
+                               wantedIn(fields, entries)),
+                           couponMembers);
+}
+
+template <PageRole page, PageOutcome<PriceForYield<DiscountResults>> (*run)(const DiscountInputs&,
+                                                                            const TargetYield&)>
+PageOutcome<ResultTexts> discountPriceRun(const PageEntries& entries)
+{
+    const PageFields& fields = priceForYieldFields(page);
+    const auto in = [&](InputRole role) { return entries.fields[placeOf(fields, role)]; };
+    return listedWithPrice(fields,
+                           run(
+                               {
+                                   .taxRate = in(InputRole::taxRate),
+                                   .salePrice = in(InputRole::salePrice),
+                                   .period = in(InputRole::period),
+                               },
+                               wantedIn(fields, entries)),
+                           discountMembers);
+}
+
 PageOutcome<ResultTexts> periodRun(const PageEntries& entries)
 {
     constexpr auto page = PageRole::remainingPeriod;
@@ -100,6 +159,11 @@ const std::vector<PageRun>& pageRuns()
         {"compoundDiscountYield", pageFields(PageRole::longDiscount),
          discountRun<PageRole::longDiscount, runLongDiscountPage>},
         {"remainingPeriod", pageFields(PageRole::remainingPeriod), periodRun},
+        {"couponPriceForYield", priceForYieldFields(PageRole::coupon), couponPriceRun},
+        {"simpleDiscountPriceForYield", priceForYieldFields(PageRole::shortDiscount),
+         discountPriceRun<PageRole::shortDiscount, runShortDiscountPriceForYield>},
+        {"compoundDiscountPriceForYield", priceForYieldFields(PageRole::longDiscount),
+         discountPriceRun<PageRole::longDiscount, runLongDiscountPriceForYield>},
     };
     return all;
 }

@@ -28,7 +28,10 @@ using ResultTexts = std::vector<std::string>;
 
 struct PageRun {
     // "couponYields", "simpleDiscountYield", "compoundDiscountYield",
-    // "remainingPeriod": the names scripts and a book's --calc know.
+    // "remainingPeriod", and the bond pages turned round:
+    // "couponPriceForYield", "simpleDiscountPriceForYield",
+    // "compoundDiscountPriceForYield": the names scripts and a book's --calc
+    // know.
     std::string_view name;
     const PageFields& page;
     PageOutcome<ResultTexts> (*run)(const PageEntries& entries);

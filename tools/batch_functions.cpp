@@ -118,6 +118,11 @@ const std::vector<BatchFunction>& batchFunctions()
     const std::vector discountArguments{InputRole::purchasePrice, InputRole::salePrice,
                                         InputRole::period, InputRole::taxRate};
     const std::vector discountOutputs{ResultRole::afterTaxPrice, ResultRole::yield};
+    const std::vector discountPriceArguments{InputRole::salePrice, InputRole::period,
+                                             InputRole::taxRate, InputRole::targetYield,
+                                             InputRole::tick};
+    const std::vector discountPriceOutputs{ResultRole::purchasePrice, ResultRole::afterTaxPrice,
+                                           ResultRole::yield};
     static const std::vector<BatchFunction> functions = {
         {"leadingNumber", 1, [](Args a) { return numberOrFailed(leadingNumber(a[0])); }},
         {"strictNumber", 1, [](Args a) { return numberOrFailed(strictNumber(a[0])); }},
@@ -164,6 +169,15 @@ const std::vector<BatchFunction>& batchFunctions()
          }},
         scriptedPage("simpleDiscountYield", discountArguments, discountOutputs),
         scriptedPage("compoundDiscountYield", discountArguments, discountOutputs),
+        // Each bond page turned round: the page's arguments without the
+        // purchase price, then the target and the tick; the price first, then
+        // the page's results at it.
+        scriptedPage("couponPriceForYield",
+                     {InputRole::couponRate, InputRole::salePrice, InputRole::period,
+                      InputRole::taxRate, InputRole::targetYield, InputRole::tick},
+                     {ResultRole::purchasePrice, ResultRole::currentYield, ResultRole::yield}),
+        scriptedPage("simpleDiscountPriceForYield", discountPriceArguments, discountPriceOutputs),
+        scriptedPage("compoundDiscountPriceForYield", discountPriceArguments, discountPriceOutputs),
     };
     return functions;
 }
