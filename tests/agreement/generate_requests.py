@@ -179,6 +179,13 @@ def decimal_between(rng, low, high):
     return "%.*f" % (rng.choice([0, 1, 2, 4, 7]), rng.uniform(low, high))
 
 
+def wanted(rng):
+    """A target yield and a tick: mostly a yield a bond gives and a tick a desk uses."""
+    target = field(rng, lambda: "%.*f" % (rng.choice([0, 1, 2, 3, 4]), rng.uniform(-3, 40)))
+    tick = rng.choice(["", "1", "0.1", "0.01", "0.001"]) if rng.random() < 0.95 else messy_number_text(rng)
+    return [target, tick]
+
+
 def with_odd_ones(rng, texts):
     """The fields' texts, one of them now and then empty, negative or anything."""
     return [field(rng, lambda text=text: text) for text in texts]
@@ -229,7 +236,8 @@ def request(rng):
     fn = rng.choice([
         "leadingNumber", "strictNumber", "toMoney", "formatPattern", "couponYields",
         "eraDateText", "remainingPeriod", "todayInEraForm", "afterTaxPrice",
-        "simpleDiscountYield", "compoundDiscountYield",
+        "simpleDiscountYield", "compoundDiscountYield", "couponPriceForYield",
+        "simpleDiscountPriceForYield", "compoundDiscountPriceForYield",
     ])
     if fn in ("leadingNumber", "strictNumber"):
         args = [messy_number_text(rng)]
@@ -251,6 +259,13 @@ def request(rng):
         args = with_odd_ones(rng, list(prices(rng)) + [rate(rng)])
     elif fn == "simpleDiscountYield":
         args = with_odd_ones(rng, list(prices(rng)) + [decimal_between(rng, 0, 365), rate(rng)])
+    elif fn == "couponPriceForYield":
+        args = with_odd_ones(rng, [rate(rng), price(rng), decimal_between(rng, 0, 20),
+                                   rng.choice(["", "0", rate(rng)])]) + wanted(rng)
+    elif fn == "simpleDiscountPriceForYield":
+        args = with_odd_ones(rng, [price(rng), decimal_between(rng, 0, 365), rate(rng)]) + wanted(rng)
+    elif fn == "compoundDiscountPriceForYield":
+        args = with_odd_ones(rng, [price(rng), decimal_between(rng, 1, 5), rate(rng)]) + wanted(rng)
     else:
         args = with_odd_ones(rng, list(prices(rng)) + [decimal_between(rng, 1, 5), rate(rng)])
     return json.dumps({"fn": fn, "args": args}, ensure_ascii=False)
