@@ -61,6 +61,12 @@ template <typename Inputs, typename Results> struct BondPage {
     double (*guessedPrice)(const Inputs&, double target);
 };
 
+// Spelled out for the WebAssembly build's clang, which deduces no aggregate's
+// template arguments by itself.
+template <typename Inputs, typename Results>
+BondPage(RunOutcome<Results> (*)(const Inputs&), double (*)(const Inputs&, double))
+    -> BondPage<Inputs, Results>;
+
 template <typename Inputs, typename Results>
 RunOutcome<PriceForYield<Results>> priceForYield(const BondPage<Inputs, Results>& page, Inputs bond,
                                                  const TargetYield& wanted)
