@@ -78,13 +78,20 @@ GridAnswer highestPriceReaching(const PriceGrid& grid, double target, std::int64
     const std::int64_t last = grid.last();
     if (reaches(last))
         return {GridAnswer::Kind::everyPrice};
-    // The lowest prices may not run at all (an after-tax price that shows as
-    // 0, a price ratio past the compound search); the run's prices start at
-    // one price and go on to the field's largest.
+    // The lowest prices may not run at all: an after-tax price that shows as
+    // 0 below 0.01 yen, a price ratio past the compound search. Doubling steps
+    // from the first tick find where the runs start in a few runs.
     std::int64_t low = 1;
-    if (!runs(low) && runs(last)) {
+    if (!runs(low)) {
         std::int64_t fails = low;
-        low = last;
+        for (std::int64_t step = 1;; step *= 2) {
+            low = std::min(fails + step, last);
+            if (runs(low))
+                break;
+            if (low == last)
+                return {GridAnswer::Kind::outOfReach};
+            fails = low;
+        }
         while (low - fails > 1) {
             const std::int64_t middle = fails + (low - fails) / 2;
             (runs(middle) ? low : fails) = middle;
