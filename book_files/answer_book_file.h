@@ -19,7 +19,7 @@
 namespace kalmoren {
 
 struct BookEncodings {
-    std::optional<Encoding> input;    // none: guessed from the book's start
+    std::optional<Encoding> input{};  // none: guessed from the book's start
     Encoding output = Encoding::utf8; // utf8 (written with a BOM) or cp932
 };
 

@@ -3,6 +3,7 @@
 #include "forms/form.h"
 #include "ui/about/about_box.h"
 #include "ui/app/services.h"
+#include "ui/books/book_command.h"
 #include "ui/controls/page_style.h"
 #include "ui/controls/panels.h"
 #include "ui/controls/twips.h"
@@ -39,6 +40,9 @@ MainWindow::MainWindow(Services& services, QWidget* parent)
     info_ = menuBar()->addAction(QString::fromStdString(form.info.text));
     info_->setObjectName(QString::fromStdString(form.info.name));
     connect(info_, &QAction::triggered, this, &MainWindow::openAboutBox);
+    books_ = addBooksCommand(*menuBar(), form.books);
+    bookCommand_ = new BookCommand(services, *this);
+    connect(books_, &QAction::triggered, bookCommand_, &BookCommand::run);
 
     auto* client = new QWidget;
     client->setFixedSize(sizeFromTwips(form.clientWidth, form.clientHeight));

@@ -11,6 +11,7 @@ namespace kalmoren::ui {
 
 class AboutBox;
 class BondYieldPage;
+class BookCommand;
 class PageFocus;
 class PageFrame;
 class RemainingPeriodPage;
@@ -36,6 +37,9 @@ public:
     QAction* infoCommand() const { return info_; }
     // The About box that command opened, until the box is gone.
     AboutBox* aboutBox() const;
+    // The menu-bar command that answers a spreadsheet's book, and its work.
+    QAction* booksCommand() const { return books_; }
+    BookCommand* bookCommand() const { return bookCommand_; }
 
 protected:
     // The close box ends the program as "終了" does, unless the About box is
@@ -57,6 +61,8 @@ private:
 
     Services& services_;
     QAction* info_;
+    QAction* books_;
+    BookCommand* bookCommand_;
     TabFrame* tabs_;
     PageFocus* focus_;
     // In the order of their tabs.
