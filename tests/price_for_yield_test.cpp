@@ -3,6 +3,7 @@
 // above.
 #include "calc/price_grid.h"
 #include "page_rules/page_runs.h"
+#include "page_rules/price_for_yield_page.h"
 
 #include <gtest/gtest.h>
 
@@ -235,6 +236,48 @@ TEST(PriceForYield, AgreesWithAScanOfTheGridAboveTheAnswer)
         for (std::int64_t above = found + 1; above <= found + scanned; ++above)
             ASSERT_FALSE(reaches(above)) << grid.priceText(above);
     }
+}
+
+} // namespace
+
+namespace {
+
+// The page that turns the chosen bond page round, and its ladder: the coupon
+// example's prices a tick apart around 98.50, each shown yield worked out as
+// 2200 ÷ P − 20 cut to three decimals.
+TEST(PriceForYieldPage, AnswersForTheChosenBondAndLaddersTheTicksAround)
+{
+    const PriceForYieldEntries coupon{.bond = BondPage::coupon,
+                                      .couponRate = "2.0",
+                                      .salePrice = "100",
+                                      .period = "5",
+                                      .targetYield = "2.335",
+                                      .tick = "0.01"};
+    const auto answer = runPriceForYieldPage(coupon);
+    EXPECT_EQ(answer.okResults(),
+              (PriceForYieldResults{
+                  .purchasePrice = "98.50", .currentYield = "2.030", .yield = "2.335"}));
+    const std::vector<LadderRung> ladder{
+        {"98.55", "2.323"}, {"98.54", "2.325"},       {"98.53", "2.328"}, {"98.52", "2.330"},
+        {"98.51", "2.332"}, {"98.50", "2.335", true}, {"98.49", "2.337"}, {"98.48", "2.339"},
+        {"98.47", "2.341"}, {"98.46", "2.344"},       {"98.45", "2.346"},
+    };
+    EXPECT_EQ(priceLadder(coupon, "98.50"), ladder);
+
+    PriceForYieldEntries shortTerm{.bond = BondPage::shortDiscount,
+                                   .couponRate = "9.9", // not read for a discount bond
+                                   .salePrice = "10000",
+                                   .period = "180",
+                                   .taxRate = "18",
+                                   .targetYield = "2.525",
+                                   .tick = "1"};
+    EXPECT_EQ(runPriceForYieldPage(shortTerm).okResults(),
+              (PriceForYieldResults{
+                  .purchasePrice = "9850", .afterTaxPrice = "9877.0", .yield = "2.525"}));
+    // The ladder stops at the grid's ends.
+    EXPECT_EQ(priceLadder(shortTerm, "2").size(), 7u);
+    shortTerm.period = "366";
+    EXPECT_EQ(runPriceForYieldPage(shortTerm).refusal, Refusal::periodTooLong);
 }
 
 } // namespace
