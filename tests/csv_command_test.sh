@@ -15,7 +15,8 @@ fixtures=$2
 # standard input to standard output and through -o, and nothing on stderr.
 samples=$(dirname "$0")/../docs/samples
 for book in "$fixtures/holdings_cp932.csv" "$fixtures/spreadsheet_cp932.csv" \
-    "$fixtures/discount_quoted.tsv" "$fixtures/periods_utf8.csv" "$samples/holdings.csv"; do
+    "$fixtures/discount_quoted.tsv" "$fixtures/periods_utf8.csv" "$samples/holdings.csv" \
+    "$samples/targets.csv"; do
     answer=$(echo "$book" | sed 's/\.\([a-z]*\)$/.answered.\1/')
     "$calc" --csv "$book" -o "$work/out" 2>"$work/err" || fail "$book: exit $?"
     cmp -s "$work/out" "$answer" || fail "$book: -o differs from $answer"
