@@ -38,15 +38,33 @@ Kalmoren.services = (() => {
   return { beep, today, quit };
 })();
 
-// An emptied field or result holds no text; an emptied date list shows "----".
+// A price ladder's rows from the top, each a price and the yield shown at it;
+// the answer's row carries a sign, read out as what it marks, and bold type,
+// so that it stands out without colour. Rows beyond the rungs stay empty.
+function showLadder(ladder, rungs) {
+  [...ladder.children].forEach((row, index) => {
+    const rung = rungs[index] || { price: "", yield: "", isAnswer: false };
+    const [sign, price, shownYield] = row.children;
+    sign.textContent = rung.isAnswer ? "▶" : "";
+    if (rung.isAnswer) sign.setAttribute("aria-label", "答え");
+    else sign.removeAttribute("aria-label");
+    price.textContent = rung.price;
+    shownYield.textContent = rung.yield;
+    row.classList.toggle("answer", rung.isAnswer);
+  });
+}
+
+// An emptied field or result holds no text; an emptied date list shows
+// "----"; an emptied ladder no rows.
 function empty(control) {
   if (control instanceof HTMLSelectElement) control.selectedIndex = 0;
+  else if (control.classList.contains("ladder")) showLadder(control, []);
   else Kalmoren.fields.putText(control, "");
 }
 
 // The maker of each page's commands, by the page's role in the window's
-// description: one for the bond pages, with the rule that runs each, and one
-// for the remaining-period page.
+// description: one for the bond pages, with the rule that runs each, one for
+// the remaining-period page and one for the page that turns a bond page round.
 const makers = (() => {
   const { fields, services } = Kalmoren;
   const textsOf = (controls) =>
@@ -118,6 +136,52 @@ const makers = (() => {
     }
   }
 
+  // "価格逆算": a bond page turned round. Its list offers the bond pages by
+  // their tabs' captions; the captions, units and names that follow the bond
+  // chosen change with it, and what does not apply to it is greyed (the
+  // coupon only for a coupon bond). "実行" answers the highest price on the
+  // tick whose shown yield reaches the target, and the ladder of prices
+  // around it; "取込" copies the chosen bond page's fields but its price.
+  function priceForYield(page, { rules, byRole }) {
+    const { bond, tick } = page.lists;
+    const bondPage = () => Object.values(byRole).find((other) => other.tab.textContent === bond.value);
+    const follow = () => {
+      for (const { element, list, texts, words, applies } of page.followers) {
+        const chosen = page.lists[list].selectedIndex;
+        if (texts) element.textContent = texts[chosen];
+        if (words) element.setAttribute("aria-label", Kalmoren.layout.spokenName(words[chosen]));
+        if (applies) {
+          element.classList.toggle("not-applying", !applies[chosen]);
+          if (element instanceof HTMLInputElement) element.disabled = !applies[chosen];
+        }
+      }
+    };
+    follow();
+    // The results of another bond would no longer match.
+    bond.addEventListener("change", () => {
+      follow();
+      Object.values(page.results).forEach(empty);
+      Object.values(page.ladders).forEach(empty);
+    });
+
+    page.runCommand = () => {
+      const entries = { ...textsOf(page.fields), bond: rules.BondPage[bondPage().role], tick: tick.value };
+      const answer = rules.runPriceForYieldPage(entries);
+      if (answer === null) {
+        services.beep();
+        return;
+      }
+      show(page.results, answer);
+      showLadder(page.ladders.ladder, rules.priceLadder(entries, answer.purchasePrice));
+    };
+    page.buttons.importBond.addEventListener("click", () => {
+      const from = bondPage().fields;
+      const taken = Object.keys(from).filter((role) => page.fields[role]);
+      if (taken.every((role) => from[role].value === "")) services.beep();
+      else for (const role of taken) fields.putText(page.fields[role], from[role].value);
+    });
+  }
+
   return {
     // The bond pages differ only in their rule; the two discount pages' are
     // days and the simple yield, or years and the compound yield.
@@ -125,6 +189,7 @@ const makers = (() => {
     shortDiscount: bondPage("runShortDiscountPage"),
     longDiscount: bondPage("runLongDiscountPage"),
     remainingPeriod,
+    priceForYield,
   };
 })();
 

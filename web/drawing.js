@@ -1,7 +1,7 @@
 "use strict";
 // The window drawn from its description (window_description.js, which the
 // build writes from forms/) by the build, under Node.js, into the page's
-// markup (window_markup.js): the main window Form1 with its four pages and the
+// markup (window_markup.js): the main window Form1 with its pages and the
 // About box Form2, every control drawn as its kind is, its element id its name
 // (txtRate, Command10, Combo1 ...). Each control's element carries its number
 // among the description's controls (data-c), by which the page finds it
@@ -119,9 +119,9 @@ Kalmoren.drawing = (pictures) => {
   const text = (parent, c) => typeSize(paint(control("div", parent, c, [], c.text), "color", c.colour), c.font);
 
   // A screen reader calls a field, result or list by the words beside it
-  // ("クーポン ％") and reads its tooltip as its description.
+  // and reads its tooltip as its description.
   function nameForScreenReaders(element, words) {
-    element.setAttribute("aria-label", `${words.caption} ${words.unit}`);
+    element.setAttribute("aria-label", L.spokenName(words));
     return element;
   }
 
@@ -157,6 +157,40 @@ Kalmoren.drawing = (pictures) => {
     return nameForScreenReaders(typeSize(paint(element, "background-color", c.colour), c.font), c.words);
   }
 
+  // A drop-down list of the choices its description gives, drawn as a date
+  // list is, the one at `chosen` chosen from the start.
+  function choiceList(parent, c) {
+    const element = dateList(parent, c);
+    c.choices.forEach((choice, index) => {
+      const option = make("option", element, { text: choice });
+      option.removeAttribute("title");
+      if (index === c.chosen) option.setAttribute("selected", "");
+    });
+    return element;
+  }
+
+  // A price ladder: light yellow and sunken as a result, its rows dividing
+  // it evenly, each the answer's sign, a price and the yield shown at it, the
+  // two right-aligned so that the decimals line up. Empty until a run fills
+  // it (app.js). Its rows show the ladder's own tooltip, as they are part of
+  // it.
+  function ladder(parent, c) {
+    const element = control("div", parent, c, ["ladder", "sunken"]);
+    element.setAttribute("role", "table");
+    element.style.gridTemplateRows = `repeat(${c.rows}, 1fr)`;
+    for (let index = 0; index < c.rows; index += 1) {
+      const row = make("div", element, { classes: ["rung"] });
+      row.setAttribute("role", "row");
+      row.removeAttribute("title");
+      for (const part of ["sign", "price", "yield"]) {
+        const cell = make("span", row, { classes: [`rung-${part}`] });
+        cell.setAttribute("role", "cell");
+        cell.removeAttribute("title");
+      }
+    }
+    return nameForScreenReaders(typeSize(paint(element, "background-color", c.colour), c.font), c.words);
+  }
+
   // One of the program's pictures (its SVG assets), by its name ("pageTitle"
   // is page-title, as the build names it). A picture with lettering is read
   // by what it spells; the others only decorate.
@@ -184,7 +218,9 @@ Kalmoren.drawing = (pictures) => {
   }
 
   // Each kind by its name in the description.
-  const draw = { panel, insetBox, outline, etchedLine, caption, text, field, result, button, dateList, picture, link };
+  const draw = {
+    panel, insetBox, outline, etchedLine, caption, text, field, result, button, dateList, choiceList, ladder, picture, link,
+  };
 
   // Draws the controls into parent, each control's children into it, and
   // tells `drew` of every control drawn.
@@ -260,7 +296,7 @@ Kalmoren.drawing = (pictures) => {
     return element;
   }
 
-  // The main window Form1: the menu bar with its one command, the etched line
+  // The main window Form1: the menu bar with its two commands, the etched line
   // under it, and the tab control with the pages.
   function mainWindow(stage, form) {
     const main = make("div", stage, { name: form.name });
@@ -273,6 +309,15 @@ Kalmoren.drawing = (pictures) => {
     info.type = "button";
     info.setAttribute("role", "menuitem");
     info.tabIndex = -1;
+    // The books' command is the spreadsheet page, its key shown as the
+    // desktop's menu bar shows it (books_command.js takes the key).
+    const { books } = form;
+    const booksLink = make("a", menu, { text: books.text, name: books.name });
+    make("span", booksLink, { classes: ["menu-key"], text: ` (${books.key})` });
+    booksLink.href = "batch.html";
+    booksLink.setAttribute("role", "menuitem");
+    booksLink.setAttribute("aria-keyshortcuts", books.key.replace("Ctrl", "Control"));
+    booksLink.tabIndex = -1;
 
     const area = client(main, form.client);
     draw[form.line.kind](area, form.line);

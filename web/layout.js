@@ -32,6 +32,10 @@ Kalmoren.layout = (() => {
     return element;
   }
 
+  // What a screen reader calls a field, result or list: the words beside it,
+  // "クーポン ％", or "債券" where no unit stands.
+  const spokenName = ({ caption, unit }) => (unit ? `${caption} ${unit}` : caption);
+
   // Each control of the description by the element drawn for it, so that the
   // narrow layout below can find its rows from the description's places
   // (pages.js fills it as it finds the controls).
@@ -43,7 +47,7 @@ Kalmoren.layout = (() => {
   // them, on the colour of the panel they stand on. The rows are read from the
   // description's places, so the window's order is the column's.
   const surfaces = new Set(["panel", "insetBox"]);
-  const entries = new Set(["field", "result", "dateList"]);
+  const entries = new Set(["field", "result", "dateList", "choiceList", "ladder"]);
   const shownInRows = new Set([...entries, "caption", "text", "link", "button", "picture"]);
 
   // Every control with its place on the page: a child's place counts from
@@ -63,28 +67,36 @@ Kalmoren.layout = (() => {
 
   // The controls of a page or box as rows, top to bottom, each left to right.
   // Controls whose tops lie above the bottom of a row begun above them stand
-  // beside it (a caption may sit lower than its field). What stands on no
-  // panel is the page's own: its title picture heads the column and its
-  // command buttons (終了, 消去, 実行) close it, in the window's order.
+  // beside it (a caption may sit lower than its field). Panels that stand side
+  // by side (a page's inputs left of its results) give their rows in the
+  // order they are drawn, each panel's rows whole, and what stands on no panel
+  // in its own place in that order. What stands on no panel is the page's own:
+  // its title picture heads the column and its command buttons (終了, 消去,
+  // 実行) close it, in the window's order.
   function rowsOf(controls) {
     const all = onPage(controls);
     const panels = all.filter(({ c }) => surfaces.has(c.kind));
-    // Of panels that overlap, the one drawn last is seen.
+    // Of panels that overlap, the one drawn last is seen; the one drawn first
+    // holds the others.
     const panelUnder = (at) => panels.findLast((panel) => covers(panel.at, centre(at)));
-    const shown = all.filter(({ c }) => shownInRows.has(c.kind)).map((item) => ({ ...item, on: panelUnder(item.at) }));
+    const outermost = (item) => panels.find((panel) => covers(panel.at, centre(item.at))) || item;
+    const shown = all
+      .filter(({ c }) => shownInRows.has(c.kind))
+      .map((item) => ({ ...item, on: panelUnder(item.at), group: all.indexOf(outermost(item)) }));
     const byTop = (a, b) => a.at[1] - b.at[1];
     const byLeft = (a, b) => a.at[0] - b.at[0];
+    const byGroup = (a, b) => a.group - b.group || byTop(a, b);
     const heading = shown.filter((item) => !item.on && item.c.kind === "picture").sort(byLeft);
     const commands = shown.filter((item) => !item.on && item.c.kind === "button").sort(byTop);
     const rows = [];
-    for (const item of shown.filter((other) => !heading.includes(other) && !commands.includes(other)).sort(byTop)) {
+    for (const item of shown.filter((other) => !heading.includes(other) && !commands.includes(other)).sort(byGroup)) {
       const [, top, , height] = item.at;
       const row = rows.at(-1);
-      if (row && top < row.bottom) {
+      if (row && row.group === item.group && top < row.bottom) {
         row.items.push(item);
         row.bottom = Math.max(row.bottom, top + height);
       } else {
-        rows.push({ items: [item], bottom: top + height });
+        rows.push({ items: [item], bottom: top + height, group: item.group });
       }
     }
     for (const row of rows) row.items.sort(byLeft);
@@ -195,5 +207,5 @@ Kalmoren.layout = (() => {
     };
   }
 
-  return { make, cssName, colour, paint, drawnFor, fitToView };
+  return { make, cssName, colour, paint, spokenName, drawnFor, fitToView };
 })();

@@ -94,6 +94,10 @@ class Element {
     this.attributes.set(name, String(value));
   }
 
+  removeAttribute(name) {
+    this.attributes.delete(name);
+  }
+
   append(...nodes) {
     for (const node of nodes) {
       if (node.parentElement) node.remove();

@@ -6,6 +6,7 @@
 #include "page_rules/bond_pages.h"
 #include "page_rules/date_lists.h"
 #include "page_rules/field_input.h"
+#include "page_rules/price_for_yield_page.h"
 #include "page_rules/remaining_period_page.h"
 
 #include <emscripten/bind.h>
@@ -112,6 +113,15 @@ val pasteIntoField(const FieldBeforeEdit& field, const std::string& pasted)
     return orNull(pastedText(pasted, roomIn(field)));
 }
 
+// The ladder under the "価格逆算" page's answer, highest price first.
+val ladderOf(const PriceForYieldEntries& entries, const std::string& answerPrice)
+{
+    val rungs = val::array();
+    for (const LadderRung& rung : priceLadder(entries, answerPrice))
+        rungs.call<void>("push", val(rung));
+    return rungs;
+}
+
 } // namespace
 
 } // namespace kalmoren
@@ -156,6 +166,23 @@ EMSCRIPTEN_BINDINGS(kalmoren_page)
         .value("coupon", BondPage::coupon)
         .value("shortDiscount", BondPage::shortDiscount)
         .value("longDiscount", BondPage::longDiscount);
+    value_object<PriceForYieldEntries>("PriceForYieldEntries")
+        .field("bond", &PriceForYieldEntries::bond)
+        .field("couponRate", &PriceForYieldEntries::couponRate)
+        .field("salePrice", &PriceForYieldEntries::salePrice)
+        .field("period", &PriceForYieldEntries::period)
+        .field("taxRate", &PriceForYieldEntries::taxRate)
+        .field("targetYield", &PriceForYieldEntries::targetYield)
+        .field("tick", &PriceForYieldEntries::tick);
+    value_object<PriceForYieldResults>("PriceForYieldResults")
+        .field("purchasePrice", &PriceForYieldResults::purchasePrice)
+        .field("currentYield", &PriceForYieldResults::currentYield)
+        .field("afterTaxPrice", &PriceForYieldResults::afterTaxPrice)
+        .field("yield", &PriceForYieldResults::yield);
+    value_object<LadderRung>("LadderRung")
+        .field("price", &LadderRung::price)
+        .field("yield", &LadderRung::yield)
+        .field("isAnswer", &LadderRung::isAnswer);
     value_object<FieldBeforeEdit>("FieldBeforeEdit")
         .field("before", &FieldBeforeEdit::before)
         .field("after", &FieldBeforeEdit::after)
@@ -165,6 +192,8 @@ EMSCRIPTEN_BINDINGS(kalmoren_page)
     function("runShortDiscountPage", &NullWhenEmpty<runShortDiscountPage>::answer);
     function("runLongDiscountPage", &NullWhenEmpty<runLongDiscountPage>::answer);
     function("runRemainingPeriodPage", &NullWhenEmpty<runRemainingPeriodPage>::answer);
+    function("runPriceForYieldPage", &NullWhenEmpty<runPriceForYieldPage>::answer);
+    function("priceLadder", &ladderOf);
     function("importedPeriod", &NullWhenEmpty<importedPeriod>::answer);
     function("emptiedWithPeriodResults", &emptiedWithPeriodResults);
     function("dateListEntries", &dateListEntries);

@@ -1,10 +1,11 @@
 "use strict";
-// The main window, its four pages and the About box as the page's markup holds
+// The main window, its pages and the About box as the page's markup holds
 // them: the build drew them from the window's description (drawing.js) and
 // marked each control's element with the control's number (data-c); here the
 // page finds them again. Each page returns its controls by their part in the
 // page's rules (fields.couponRate, results.yield, buttons.run,
-// lists["start.era"]) for the commands to find.
+// lists["start.era"], lists.bond, ladders.ladder) for the commands to find,
+// and those that follow a list's choice with what they follow.
 window.Kalmoren = window.Kalmoren || {};
 
 Kalmoren.pages = (() => {
@@ -52,15 +53,25 @@ Kalmoren.pages = (() => {
       results: {},
       buttons: {},
       lists: {},
+      ladders: {},
+      followers: [],
       empties: new Map(),
     };
-    const byRole = { field: found.fields, result: found.results, button: found.buttons, dateList: found.lists };
+    const byRole = {
+      field: found.fields,
+      result: found.results,
+      button: found.buttons,
+      dateList: found.lists,
+      choiceList: found.lists,
+      ladder: found.ladders,
+    };
     const named = {};
     const emptying = [];
     eachControl(description.controls, (control, element) => {
       if (control.name) named[control.name] = element;
       if (control.role && byRole[control.kind]) byRole[control.kind][control.role] = element;
       if (control.empties) emptying.push([element, control.empties]);
+      if (control.perChoice) found.followers.push({ element, ...control.perChoice });
     });
     const elements = (names) => names.map((name) => named[name]);
     // What each row's "消去" empties, and the column's "消去", in order.
