@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
+#include <string>
+#include <string_view>
 
 int main(int argc, char* argv[])
 {
@@ -18,6 +20,17 @@ int main(int argc, char* argv[])
     using nlohmann::ordered_json;
     const auto icon = [](const char* file, const char* sizes) {
         return ordered_json{{"src", file}, {"sizes", sizes}, {"type", "image/png"}};
+    };
+    // The installed app's menu (a right click on its icon, a long press)
+    // offers the spreadsheet page by the window's menu command, without the
+    // "…" that promises a dialog before anything happens.
+    std::string books = kalmoren::forms::mainForm().books.text;
+    if (books.ends_with("…"))
+        books.resize(books.size() - std::string_view("…").size());
+    const ordered_json booksShortcut = {
+        {"name", books},
+        {"url", "batch.html"},
+        {"icons", {icon("icon-192.png", "192x192")}},
     };
     // Every address is relative to the manifest, so that the site works from
     // whatever folder of a server it is copied to.
@@ -36,6 +49,7 @@ int main(int argc, char* argv[])
         {"theme_color", kalmoren::forms::hexText(kalmoren::forms::rgb(Colour::page))},
         {"background_color", kalmoren::forms::hexText(kalmoren::forms::rgb(Colour::form))},
         {"icons", {icon("icon-192.png", "192x192"), icon("icon-512.png", "512x512")}},
+        {"shortcuts", {booksShortcut}},
     };
     std::printf("%s\n", manifest.dump(2, ' ', false).c_str());
     return 0;
