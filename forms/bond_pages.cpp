@@ -1,3 +1,4 @@
+#include "forms/bond_words.h"
 #include "forms/pages.h"
 #include "forms/rows.h"
 
@@ -8,12 +9,8 @@ namespace kalmoren::forms {
 namespace {
 
 using namespace rows;
+using namespace words;
 
-// Tooltips that the bond pages share word for word. Constants, not strings
-// made at start-up, so that the window may be described from anywhere.
-constexpr const char* purchaseTip = "購入価格、発行価格、取得価格の何れかを入力して下さい。";
-constexpr const char* saleTip = "償還価格、売却価格の何れかを入力して下さい。";
-constexpr const char* taxRateTip = "税率を入力してください。必要ない場合は、空白で結構です。";
 // A period the user may type or import from the remaining-period page.
 constexpr const char* periodFieldTip =
     "直接入力出来ます。計算入力する場合は、残存期間のタブをクリックすれば、"
@@ -86,8 +83,8 @@ Page discountPage(const DiscountLook& look)
         boxRow(fields.input(InputRole::purchasePrice), 480, {975, moneyUnit}, purchaseTip);
     const Row taxRate =
         boxRow(fields.input(InputRole::taxRate), 1080, {615, moneyUnit}, taxRateTip);
-    const Row afterTax = boxRow(fields.result(ResultRole::afterTaxPrice), 1680, {735, moneyUnit},
-                                "税金を上乗せした税引後の価格となる。");
+    const Row afterTax =
+        boxRow(fields.result(ResultRole::afterTaxPrice), 1680, {735, moneyUnit}, afterTaxTip);
     const Row sale = row(fields.input(InputRole::salePrice), 2640, saleTip);
     const Row yield = row(fields.result(ResultRole::yield), 4440, look.yieldTip);
 
@@ -145,9 +142,8 @@ Page couponPage()
            {
                {panel(inputPanel(120, 3375), Colour::inputPanel)},
                {outline(rowStrip(2760), Colour::rowOutline)},
-               fieldRow(row(fields.input(InputRole::couponRate), 240, 855,
-                            "クーポン・レートを入力して下さい。"),
-                        "txtRate", "クーポンを入力して下さい。"),
+               fieldRow(row(fields.input(InputRole::couponRate), 240, 855, couponCaptionTip),
+                        "txtRate", couponFieldTip),
                fieldRow(row(fields.input(InputRole::purchasePrice), 840, 975, purchaseTip),
                         "txtMoneykai", purchaseTip),
                fieldRow(row(fields.input(InputRole::salePrice), 1440, 975, saleTip), "txtMoneyuri",
@@ -169,8 +165,7 @@ Page couponPage()
                         taxRateTip),
                {panel(inputPanel(3600, 1455), Colour::inputPanel)},
                {panel(rowStrip(3720, 1215), Colour::resultPanel)},
-               resultRow(row(fields.result(ResultRole::currentYield), 3840, 975,
-                             "直接利回りが表示されます。"),
+               resultRow(row(fields.result(ResultRole::currentYield), 3840, 975, currentYieldTip),
                          "tiyokuri"),
                resultRow(row(fields.result(ResultRole::yield), 4440, 975,
                              "応募者、最終、所有期間利回りの何れかが表示されます。"),

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-// The window as data: every control of the main window's four pages and of
+// The window as data: every control of the main window's pages and of
 // the About box with its place, texts, look and part in the page, written once
 // and drawn by each front end (the desktop's widgets, the browser's elements).
 // A front end decides only how a kind of control is drawn and how its events
@@ -34,8 +34,15 @@ enum class Kind {
     result,     // a read-only result label whose text can be copied
     button,
     dateList, // a drop-down list of the entries of one part of an era date
-    picture,  // one of the program's pictures, named by its text
-    link,     // the address of the home page, opened when clicked
+    // A drop-down list of the choices its description gives (`choices`), the
+    // one at `chosen` chosen at start; no typing, and "消去" leaves it as it is.
+    choiceList,
+    // A price ladder: `rows` rows, highest price first, each a price and the
+    // yield shown at it, the answer's row marked by a sign and bold type (not
+    // by colour alone); empty until a run. Read-only, no Tab stop.
+    ladder,
+    picture, // one of the program's pictures, named by its text
+    link,    // the address of the home page, opened when clicked
 };
 
 // The drawing's colours, by what they colour.
@@ -105,6 +112,20 @@ enum class DatePart { none, era, eraYear, month, day };
 struct Words {
     std::string caption{};
     std::string unit{};
+
+    friend bool operator==(const Words&, const Words&) = default;
+};
+
+// How a control changes with the choice of a choice list on its page: for
+// each of the list's choices, in the list's order, a caption's text, a field's
+// or result's words, and whether the control applies (a field takes input, a
+// result shows one; greyed where it does not). Each is empty where the control
+// keeps its own.
+struct PerChoice {
+    std::string list{}; // the choice list's role ("bond"); empty where it follows none
+    std::vector<std::string> texts{};
+    std::vector<Words> words{};
+    std::vector<bool> applies{};
 };
 
 struct Control {
@@ -129,7 +150,13 @@ struct Control {
     std::string role{};
     // Of a date list, which of the date's four parts it offers.
     DatePart datePart = DatePart::none;
+    // Of a choice list, its choices and the one chosen at start.
+    std::vector<std::string> choices{};
+    int chosen = 0;
+    // Of a ladder, how many rows it shows.
+    int rows = 0;
     Words words{};
+    PerChoice perChoice{};
     // What a screen reader reads for it beyond its words and tooltip: the
     // name of a picture with lettering, what a click on the link does.
     std::string description{};

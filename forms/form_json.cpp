@@ -14,12 +14,13 @@ namespace {
 using nlohmann::json;
 
 constexpr std::array kindNames{
-    std::pair{Kind::panel, "panel"},     std::pair{Kind::insetBox, "insetBox"},
-    std::pair{Kind::outline, "outline"}, std::pair{Kind::etchedLine, "etchedLine"},
-    std::pair{Kind::caption, "caption"}, std::pair{Kind::text, "text"},
-    std::pair{Kind::field, "field"},     std::pair{Kind::result, "result"},
-    std::pair{Kind::button, "button"},   std::pair{Kind::dateList, "dateList"},
-    std::pair{Kind::picture, "picture"}, std::pair{Kind::link, "link"},
+    std::pair{Kind::panel, "panel"},           std::pair{Kind::insetBox, "insetBox"},
+    std::pair{Kind::outline, "outline"},       std::pair{Kind::etchedLine, "etchedLine"},
+    std::pair{Kind::caption, "caption"},       std::pair{Kind::text, "text"},
+    std::pair{Kind::field, "field"},           std::pair{Kind::result, "result"},
+    std::pair{Kind::button, "button"},         std::pair{Kind::dateList, "dateList"},
+    std::pair{Kind::picture, "picture"},       std::pair{Kind::link, "link"},
+    std::pair{Kind::choiceList, "choiceList"}, std::pair{Kind::ladder, "ladder"},
 };
 
 constexpr std::array colourNames{
@@ -70,6 +71,27 @@ json asJson(const Place& place)
     return json::array({place.x, place.y, place.width, place.height});
 }
 
+json asJson(const Words& words)
+{
+    return {{"caption", words.caption}, {"unit", words.unit}};
+}
+
+json asJson(const PerChoice& perChoice)
+{
+    json out{{"list", perChoice.list}};
+    if (!perChoice.texts.empty())
+        out["texts"] = perChoice.texts;
+    if (!perChoice.words.empty()) {
+        json words = json::array();
+        for (const Words& each : perChoice.words)
+            words.push_back(asJson(each));
+        out["words"] = std::move(words);
+    }
+    if (!perChoice.applies.empty())
+        out["applies"] = perChoice.applies;
+    return out;
+}
+
 json asJson(const Control& control)
 {
     json out{{"kind", nameOf(kindNames, control.kind)}, {"place", asJson(control.place)}};
@@ -93,7 +115,15 @@ json asJson(const Control& control)
     if (control.maxLength > 0)
         out["maxLength"] = control.maxLength;
     if (!control.words.caption.empty())
-        out["words"] = {{"caption", control.words.caption}, {"unit", control.words.unit}};
+        out["words"] = asJson(control.words);
+    if (control.kind == Kind::choiceList) {
+        out["choices"] = control.choices;
+        out["chosen"] = control.chosen;
+    }
+    if (control.rows > 0)
+        out["rows"] = control.rows;
+    if (!control.perChoice.list.empty())
+        out["perChoice"] = asJson(control.perChoice);
     if (!control.empties.empty())
         out["empties"] = control.empties;
     if (!control.children.empty()) {

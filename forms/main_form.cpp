@@ -31,7 +31,8 @@ MainForm describeMainForm()
         .tabPlace = {0, 30, 8970, 5715},
         .tabRowHeight = 295, // 520 HIMETRIC
         .pagePlace = {120, 390, 8745, 5220},
-        .pages = {couponPage(), shortDiscountPage(), longDiscountPage(), remainingPeriodPage()},
+        .pages = {couponPage(), shortDiscountPage(), longDiscountPage(), remainingPeriodPage(),
+                  priceForYieldPage()},
     };
 }
 

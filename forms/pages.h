@@ -2,13 +2,14 @@
 
 #include "forms/form.h"
 
-// The four pages of the main window, one description each.
+// The pages of the main window, one description each.
 namespace kalmoren::forms {
 
 Page couponPage();
 Page shortDiscountPage();
 Page longDiscountPage();
 Page remainingPeriodPage();
+Page priceForYieldPage();
 
 // The names of a page's container and of its button column.
 struct ColumnNames {

@@ -82,11 +82,12 @@ constexpr std::array discountPriceResults{purchasePriceFound, discountResults[0]
 
 // The page that turns a bond page round: the bond page chosen, its inputs but
 // the purchase price (the coupon rate on the coupon page only; the period in
-// that page's unit), the target and the tick.
+// that page's unit), the target and the tick. Its sale price takes as many
+// characters as the longest of the bond pages', so that "取込" copies any whole.
 constexpr std::array priceForYieldInputs{
     InputField{InputRole::bond, "bond", "債券", "", 0, false},
     couponInputs[0],
-    salePrice,
+    shortSalePrice,
     periodInYears,
     taxRate,
     targetYield,

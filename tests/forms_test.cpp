@@ -39,13 +39,15 @@ TEST(Forms, EveryNameAPageRefersToIsOneControlOfTheRightKind)
         for (const std::string& name : page.tabOrder) {
             ASSERT_TRUE(named.contains(name)) << name;
             const Kind kind = named[name]->kind;
-            EXPECT_TRUE(kind == Kind::field || kind == Kind::dateList) << name << " takes no Tab";
+            EXPECT_TRUE(kind == Kind::field || kind == Kind::dateList || kind == Kind::choiceList)
+                << name << " takes no Tab";
         }
         const auto emptiable = [&](const std::string& name) {
             if (!named.contains(name))
                 return false;
             const Kind kind = named[name]->kind;
-            return kind == Kind::field || kind == Kind::result || kind == Kind::dateList;
+            return kind == Kind::field || kind == Kind::result || kind == Kind::dateList ||
+                   kind == Kind::ladder;
         };
         for (const std::string& name : page.emptiedByClear)
             EXPECT_TRUE(emptiable(name)) << name;

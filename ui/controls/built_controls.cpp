@@ -7,6 +7,7 @@
 #include "ui/controls/numeric_field.h"
 #include "ui/controls/page_style.h"
 #include "ui/controls/panels.h"
+#include "ui/controls/price_ladder.h"
 #include "ui/controls/result_label.h"
 #include "ui/controls/svg_picture.h"
 
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace kalmoren::ui {
@@ -67,9 +69,41 @@ const Asset& assetOf(forms::Picture picture)
     return assets::pageTitle;
 }
 
+// A control that does not apply to the choice is greyed: a caption's text, a
+// result's face.
+void greyWhereNotApplying(QWidget* widget, const forms::Control& control)
+{
+    if (control.perChoice.applies.empty())
+        return;
+    QPalette palette = widget->palette();
+    if (control.kind == Kind::caption)
+        palette.setColor(QPalette::Disabled, QPalette::WindowText, colours::form);
+    else if (control.kind == Kind::result)
+        palette.setColor(QPalette::Disabled, QPalette::Window, colours::form);
+    widget->setPalette(palette);
+}
+
+void followChoice(QWidget* widget, const forms::PerChoice& perChoice, std::size_t chosen)
+{
+    if (auto* caption = qobject_cast<QLabel*>(widget); caption && chosen < perChoice.texts.size())
+        caption->setText(text(perChoice.texts[chosen]));
+    if (chosen < perChoice.words.size()) {
+        const forms::Words& words = perChoice.words[chosen];
+        nameForScreenReaders(widget, {text(words.caption), text(words.unit)});
+    }
+    if (chosen < perChoice.applies.size())
+        widget->setEnabled(perChoice.applies[chosen]);
+}
+
 } // namespace
 
 void BuiltControls::build(QWidget* parent, const std::vector<forms::Control>& controls)
+{
+    buildInto(parent, controls);
+    followChoices();
+}
+
+void BuiltControls::buildInto(QWidget* parent, const std::vector<forms::Control>& controls)
 {
     for (const forms::Control& control : controls) {
         QWidget* widget = make(parent, control);
@@ -78,6 +112,23 @@ void BuiltControls::build(QWidget* parent, const std::vector<forms::Control>& co
             byName_.emplace(control.name, widget);
         if (!control.role.empty())
             byRole_.emplace(control.role, widget);
+        if (!control.perChoice.list.empty()) {
+            greyWhereNotApplying(widget, control);
+            followers_.push_back({widget, control.perChoice});
+        }
+    }
+}
+
+void BuiltControls::followChoices()
+{
+    for (const Follower& follower : followers_) {
+        auto* list = withRole<QComboBox>(follower.perChoice.list);
+        const auto follow = [widget = follower.widget,
+                             &perChoice = follower.perChoice](int chosen) {
+            followChoice(widget, perChoice, std::size_t(std::max(chosen, 0)));
+        };
+        QObject::connect(list, &QComboBox::currentIndexChanged, follower.widget, follow);
+        follow(list->currentIndex());
     }
 }
 
@@ -91,12 +142,12 @@ QWidget* BuiltControls::make(QWidget* parent, const forms::Control& control)
     case Kind::panel: {
         QWidget* panel = makePanel(parent, place, colour, tooltip);
         panel->setObjectName(name);
-        build(panel, control.children);
+        buildInto(panel, control.children);
         return panel;
     }
     case Kind::insetBox: {
         QWidget* inside = makeInsetBox(parent, place, colour);
-        build(inside, control.children);
+        buildInto(inside, control.children);
         return inside;
     }
     case Kind::outline:
@@ -119,6 +170,20 @@ QWidget* BuiltControls::make(QWidget* parent, const forms::Control& control)
     case Kind::dateList:
         return makeDateList(parent, name, place, entriesFor(control.datePart), colour,
                             wordsOf(control), tooltip);
+    case Kind::choiceList: {
+        QComboBox* list =
+            makeDateList(parent, name, place, control.choices, colour, wordsOf(control), tooltip);
+        list->setCurrentIndex(control.chosen);
+        return list;
+    }
+    case Kind::ladder: {
+        auto* ladder =
+            new PriceLadder(parent, place.pixels(), control.rows, forms::points(control.font));
+        ladder->setObjectName(name);
+        ladder->setToolTip(tooltip);
+        nameForScreenReaders(ladder, wordsOf(control));
+        return ladder;
+    }
     case Kind::button: {
         const std::optional<QColor> face =
             control.colour == forms::Colour::none ? std::nullopt : std::optional(colour);
@@ -186,6 +251,8 @@ void BuiltControls::empty(std::string_view name) const
         result->clear();
     else if (auto* list = qobject_cast<QComboBox*>(control))
         list->setCurrentIndex(0);
+    else if (auto* ladder = qobject_cast<PriceLadder*>(control))
+        ladder->clear();
 }
 
 } // namespace kalmoren::ui

@@ -77,7 +77,8 @@ QLabel* makeCaption(QWidget* parent, TwipsRect place, const QString& text, const
 
 void nameForScreenReaders(QWidget* control, const RowWords& words)
 {
-    control->setAccessibleName(words.caption + u' ' + words.unit);
+    control->setAccessibleName(words.unit.isEmpty() ? words.caption
+                                                    : words.caption + u' ' + words.unit);
     control->setAccessibleDescription(control->toolTip());
 }
 

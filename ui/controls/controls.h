@@ -55,7 +55,8 @@ NumericField* makeField(QWidget* parent, const char* name, TwipsRect place, int 
                         const RowWords& words, const QString& tooltip);
 
 // A drop-down list of a date strip that offers its entries and nothing else:
-// no typing. It shows the first, "----", until a choice is made.
+// no typing. It shows the first, "----", until a choice is made. A choice list
+// (the bond, the tick) is one too, set to its first choice after.
 QComboBox* makeDateList(QWidget* parent, const char* name, TwipsRect place,
                         const std::vector<std::string>& entries, const QColor& background,
                         const RowWords& words, const QString& tooltip);

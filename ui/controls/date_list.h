@@ -4,7 +4,8 @@
 
 namespace kalmoren::ui {
 
-// A drop-down list of a date strip. A screen reader calls it by its strip's
+// A drop-down list of a date strip, or of a page's choices (the bond, the
+// tick), which behaves alike. A screen reader calls it by its strip's
 // caption and its unit (its accessible name, "計算開始日 年") and reads the
 // chosen entry as its value; Qt's own list interface on Linux speaks the
 // chosen entry in place of the name. The date changes only on purpose: the

@@ -20,6 +20,11 @@ void BondYieldPage::setPeriod(const QString& text)
     controls().withRole<NumericField>("period")->putText(text);
 }
 
+QString BondYieldPage::typedText(std::string_view role) const
+{
+    return controls().withRole<NumericField>(role)->text();
+}
+
 std::string BondYieldPage::fieldText(std::string_view role) const
 {
     return controls().withRole<NumericField>(role)->calculationText();

@@ -21,6 +21,8 @@ public:
     BondPage bondPage() const { return bondPage_; }
     // Puts the text into the remaining-period field, as typed.
     void setPeriod(const QString& text);
+    // The text of the field with that role, as typed ("価格逆算"'s "取込" copies it).
+    QString typedText(std::string_view role) const;
 
 signals:
     // "取込" beside the remaining period was pressed.

@@ -2,6 +2,7 @@
 
 #include "ui/pages/coupon_page.h"
 #include "ui/pages/discount_page.h"
+#include "ui/pages/price_for_yield_page.h"
 #include "ui/pages/remaining_period_page.h"
 
 namespace kalmoren::ui {
@@ -19,6 +20,8 @@ PageFrame* makePage(Services& services, const forms::Page& page, QWidget* parent
                                 parent);
     case PageRole::remainingPeriod:
         return new RemainingPeriodPage(services, page, parent);
+    case PageRole::priceForYield:
+        return new PriceForYieldPage(services, page, parent);
     }
     return nullptr;
 }

@@ -35,7 +35,8 @@ protected:
 
 PageFrame::PageFrame(Services& services, const forms::Page& page, QWidget* parent)
     : QFrame(parent), services_(services), canvas_(new PageBackground(this)),
-      tabCaption_(QString::fromStdString(page.tab)), emptiedByClear_(page.emptiedByClear)
+      tabCaption_(QString::fromStdString(page.tab)), role_(page.role),
+      emptiedByClear_(page.emptiedByClear)
 {
     setObjectName(QString::fromStdString(page.container));
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);

@@ -25,6 +25,8 @@ public:
 
     // The caption of the page's tab.
     QString tabCaption() const { return tabCaption_; }
+    // What the page is for; its fields and results are those of this role's table.
+    PageRole role() const { return role_; }
     // "実行": F9 clicks it on the page in front.
     QPushButton* runButton() const;
     // Where Tab starts on the page, and the focus when the page first comes
@@ -47,6 +49,7 @@ private:
     QWidget* canvas_;
     BuiltControls controls_;
     QString tabCaption_;
+    PageRole role_;
     std::vector<std::string> emptiedByClear_;
     QWidget* firstField_ = nullptr;
 };

@@ -9,6 +9,7 @@
 #include "ui/controls/twips.h"
 #include "ui/pages/bond_yield_page.h"
 #include "ui/pages/make_page.h"
+#include "ui/pages/price_for_yield_page.h"
 #include "ui/pages/remaining_period_page.h"
 #include "ui/window/page_focus.h"
 #include "ui/window/tab_frame.h"
@@ -59,6 +60,7 @@ MainWindow::MainWindow(Services& services, QWidget* parent)
         addPage(makePage(services, page));
     tabs_->setCurrentIndex(0);
     takePeriods();
+    takeBondFields();
     addKeys();
 
     // Not resizable: the window keeps the size its contents ask for.
@@ -105,6 +107,23 @@ void MainWindow::takePeriod(BondYieldPage* page, RemainingPeriodPage* periods)
     if (emptiedWithPeriodResults(kind))
         connect(periods, &RemainingPeriodPage::resultsEmptied, page,
                 [page] { page->setPeriod({}); });
+}
+
+void MainWindow::takeBondFields()
+{
+    for (PageFrame* page : pages_) {
+        auto* turnedRound = qobject_cast<PriceForYieldPage*>(page);
+        if (turnedRound == nullptr)
+            continue;
+        connect(turnedRound, &PriceForYieldPage::importPressed, this, [this, turnedRound] {
+            for (PageFrame* each : pages_) {
+                auto* bondPage = qobject_cast<BondYieldPage*>(each);
+                if (bondPage != nullptr && bondPage->bondPage() == turnedRound->chosenBond() &&
+                    !turnedRound->takeFieldsOf(*bondPage))
+                    services_.beep();
+            }
+        });
+    }
 }
 
 AboutBox* MainWindow::aboutBox() const

@@ -19,7 +19,7 @@ class Services;
 class TabFrame;
 
 // The main window: the menu command "バージョン情報", the etched line under the
-// menu bar and the tab control with the four pages. It holds the pages, wires
+// menu bar and the tab control with the pages. It holds the pages, wires
 // together what passes between them and gives the window its keys: F9 runs the
 // page in front, Ctrl+Tab and Ctrl+PageDown bring the next page to the front,
 // Ctrl+Shift+Tab and Ctrl+PageUp the one before.
@@ -53,6 +53,8 @@ private:
     // whose emptied results may empty the page's period too.
     void takePeriods();
     void takePeriod(BondYieldPage* page, RemainingPeriodPage* periods);
+    // "価格逆算"'s "取込" takes the fields of the bond page it has chosen.
+    void takeBondFields();
     void openAboutBox();
     void addKeys();
     // The page `step` tabs on from the one in front, round the row.
