@@ -65,6 +65,37 @@ void enter(kalmoren::ui::MainWindow& window, const WorkedExample& example)
     }
 }
 
+// The coupon page's worked example turned round on "価格逆算": the price for a
+// yield of 2.335 at a tick of 0.01 is 98.50, with the ladder around it.
+void enterPriceForYield(kalmoren::ui::MainWindow& window)
+{
+    auto* tabs = namedControl<kalmoren::ui::TabFrame>(window, "SSTab1");
+    QTest::mouseClick(
+        tabs->tabBar(), Qt::LeftButton, {},
+        tabs->tabBar()
+            ->tabRect(kalmoren::test_support::tabOf(kalmoren::PageRole::priceForYield))
+            .center());
+    namedControl<QComboBox>(window, "Combo9")->setCurrentIndex(0);
+    auto* tick = namedControl<QComboBox>(window, "Combo10");
+    tick->setCurrentIndex(tick->findText("0.01"));
+    for (const auto& [name, text] : {std::pair{"txtRate3", "2.0"},
+                                     {"txtMoneyuri3", "100"},
+                                     {"zanzonkikan3", "5"},
+                                     {"txtMokuhyo", "2.335"}}) {
+        auto* field = namedControl<QLineEdit>(window, name);
+        field->setFocus();
+        QTest::keyClicks(field, text);
+    }
+    QTest::mouseClick(namedControl<QPushButton>(window, "Command25"), Qt::LeftButton);
+    for (const auto& [name, expected] :
+         {std::pair{"kaikakaku", "98.50"}, {"tiyokuri3", "2.030"}, {"rimawari3", "2.335"}}) {
+        const QString shown = namedControl<QLabel>(window, name)->text();
+        if (shown != expected)
+            throw std::runtime_error(std::string(name) + " shows \"" + shown.toStdString() +
+                                     "\", not \"" + expected + "\"");
+    }
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -88,6 +119,8 @@ int main(int argc, char* argv[])
             enter(window, *example);
             save(window, folder, example->picture.c_str());
         }
+        enterPriceForYield(window);
+        save(window, folder, "price-for-yield.png");
         window.infoCommand()->trigger();
         QWidget* about = window.aboutBox();
         if (about == nullptr || !QTest::qWaitForWindowExposed(about))

@@ -67,9 +67,9 @@ TEST_F(AccessibilityTest, EveryFieldResultAndListHasANameAndADescription)
     click("Command10");
     ASSERT_EQ(label("rimawari")->text(), "2.335");
 
-    const int controlsOnTab[] = {7, 6, 6, 13};
+    const int controlsOnTab[] = {7, 6, 6, 13, 11};
     std::map<QString, Spoken> all;
-    for (int tab = 0; tab < 4; ++tab) {
+    for (int tab = 0; tab < 5; ++tab) {
         SCOPED_TRACE(testing::Message() << "tab " << tab);
         const auto shown = shownOnTab(tab);
         EXPECT_EQ(shown.size(), std::size_t(controlsOnTab[tab]));
@@ -88,7 +88,7 @@ TEST_F(AccessibilityTest, EveryFieldResultAndListHasANameAndADescription)
     for (const QObject* object : window.findChildren<QWidget*>())
         controls += isControlToName(object);
     EXPECT_EQ(all.size(), controls);
-    EXPECT_EQ(controls, 13u + 11u + 8u);
+    EXPECT_EQ(controls, 13u + 11u + 8u + 11u);
 
     const std::pair<const char*, const char*> names[] = {
         {"txtRate", "クーポン ％"},      {"rimawari", "利回り ％"},
@@ -96,7 +96,8 @@ TEST_F(AccessibilityTest, EveryFieldResultAndListHasANameAndADescription)
         {"zanzonkikan1", "日数 日"},     {"zanzonkikan2", "残存期間 年"},
         {"nokorinisuu", "残り日数 日"},  {"zanzon", "年に変換 年"},
         {"Combo1", "計算開始日 元号"},   {"Combo2", "計算開始日 年"},
-        {"Combo8", "満期償還日 日"},
+        {"Combo8", "満期償還日 日"},     {"Combo9", "債券"},
+        {"Combo10", "刻み 円"},          {"kaikakaku", "購入価格 円"},
     };
     for (const auto& [control, name] : names)
         EXPECT_EQ(all[control].name, name) << control;

@@ -7,6 +7,8 @@
 
 #include <QColor>
 
+#include <iterator>
+
 namespace kalmoren::ui_test {
 
 using kalmoren::ui::TwipsRect;
@@ -23,8 +25,10 @@ inline const QColor black{0x00, 0x00, 0x00};
 inline const QColor blue{0x00, 0x00, 0xFF};
 
 // The pages in tab order, by their containers; the About box after them.
-inline const char* const containers[] = {"Picture4", "Picture5", "Picture7", "Picture1"};
-inline constexpr int aboutBox = 4;
+inline const char* const containers[] = {"Picture4", "Picture5", "Picture7", "Picture1",
+                                         "Picture10"};
+inline constexpr int pageCount = int(std::size(containers));
+inline constexpr int aboutBox = pageCount;
 
 // A place on a page (or in the About box), in twips from the inside corner of
 // its sunken border. Negative places lie outside the page, on the tab control.
@@ -87,6 +91,15 @@ inline const Fill fills[] = {
     {{3, "nisuu", {1860, 1860, 300, 255}}, lightYellow},
     {{3, "zanzon", {3180, 3660, 300, 255}}, lightYellow},
     {{3, "zanzonkikanText", {1860, 4500, 300, 255}}, lightYellow},
+    // 価格逆算
+    {{4, "background", {4380, 3000, 60, 600}}, navy},
+    {{4, "実行 face", {6950, 4260, 90, 255}}, lightYellow},
+    {{4, "input panel", {180, 1200, 60, 600}}, lightBlue},
+    {{4, "target panel", {180, 3600, 60, 600}}, lightBlue},
+    {{4, "result panel", {4470, 900, 60, 600}}, lightBlue},
+    {{4, "olive panel", {4590, 900, 60, 600}}, olive},
+    {{4, "kaikakaku", {5820, 420, 300, 255}}, lightYellow},
+    {{4, "ladder", {4560, 2700, 300, 120}}, lightYellow},
     // The About box, on its grey panel.
     {{aboutBox, "panel", {120, 780, 900, 240}}, grey},
     {{aboutBox, "link frame", {900, 1260, 300, 240}}, grey},
@@ -115,6 +128,8 @@ inline const Lettering letterings[] = {
     {{3, "日数 on pink", {480, 1920, 735, 255}}, black},
     {{3, "年数 on light blue", {480, 2520, 855, 255}}, red},
     {{3, "年に変換 in the inset box", {2040, 3720, 975, 255}}, red},
+    {{4, "債券 on light blue", {240, 360, 495, 255}}, red},
+    {{4, "購入価格 on olive", {4680, 480, 975, 255}}, red},
     {{aboutBox, "title picture", {1080, 120, 3495, 495}}, olive},
     {{aboutBox, "link", {1320, 1320, 2895, 255}}, blue},
 };
@@ -131,6 +146,7 @@ inline const Outline outlines[] = {
     {{1, "button column", {6645, 2760, 1695, 2055}}, red},
     {{2, "button column", {6645, 2760, 1695, 2055}}, red},
     {{3, "button column", {6645, 2760, 1695, 2055}}, red},
+    {{4, "button column", {6645, 2760, 1695, 2055}}, red},
     {{0, "tax row", {360, 2760, 5655, 615}}, yellow},
     // In the inset box, 30 twips further in for the box's border.
     {{1, "tax and after-tax rows", {1950, 990, 3930, 1215}}, yellow},
@@ -142,7 +158,7 @@ inline const Outline outlines[] = {
 };
 
 // The pages by their tabs' captions, then the About box, as failures name them.
-inline const char* const placeNames[] = {"利付債", "一年以内割引債", "一年超割引債", "残存期間",
-                                         "About box"};
+inline const char* const placeNames[] = {"利付債",   "一年以内割引債", "一年超割引債",
+                                         "残存期間", "価格逆算",       "About box"};
 
 } // namespace kalmoren::ui_test

@@ -28,7 +28,7 @@ public:
     {
         const QJsonObject& windows = windowsAt(scale);
         const QJsonObject main = windows["Form1"].toObject();
-        for (int page = 0; page < 4; ++page) {
+        for (int page = 0; page < pageCount; ++page) {
             pictures_[page] = fromPng(main["pages"][page]);
             const QJsonValue place = main["controls"][containers[page]]["place"];
             // Inside the container's two-pixel sunken border.
@@ -109,9 +109,9 @@ public:
 
 private:
     double scale_;
-    QImage pictures_[5];
-    QPoint corners_[5];
-    QRect containers_[4];
+    QImage pictures_[pageCount + 1];
+    QPoint corners_[pageCount + 1];
+    QRect containers_[pageCount];
 };
 
 std::string described(const QColor& colour)
@@ -190,7 +190,7 @@ TEST(DrawnColours, OutlinesAreWholeAtEveryScale)
 
         // Between a page's sunken border and its navy background no pixel
         // of the tab control shows through.
-        for (int page = 0; page < 4; ++page)
+        for (int page = 0; page < pageCount; ++page)
             for (const auto& side : rendering.borderSides(page))
                 for (const QColor& colour : side.inside)
                     EXPECT_NE(described(colour), described(side.outside))

@@ -73,7 +73,8 @@ TEST_F(KeyboardTest, F9OnARejectedRunBeepsOnce)
 // first field.
 TEST_F(KeyboardTest, CtrlTabAndCtrlPageDownTurnThePagesRound)
 {
-    const char* const firstFields[] = {"txtRate", "txtMoneykai1", "zeikinRate2", "Combo1"};
+    const char* const firstFields[] = {"txtRate", "txtMoneykai1", "zeikinRate2", "Combo1",
+                                       "Combo9"};
     const struct {
         const char* name;
         Qt::Key key;
@@ -90,9 +91,9 @@ TEST_F(KeyboardTest, CtrlTabAndCtrlPageDownTurnThePagesRound)
     for (const auto& way : ways) {
         SCOPED_TRACE(way.name);
         ASSERT_EQ(tabs()->currentIndex(), 0);
-        for (int turn = 1; turn <= 4; ++turn) {
+        for (int turn = 1; turn <= 5; ++turn) {
             press(way.key, way.modifiers);
-            const int tab = (4 + turn * way.step) % 4;
+            const int tab = (5 + turn * way.step) % 5;
             EXPECT_EQ(tabs()->currentIndex(), tab);
             EXPECT_EQ(QApplication::focusWidget(), find(firstFields[tab])) << "turn " << turn;
         }
@@ -114,6 +115,8 @@ TEST_F(KeyboardTest, APageGivesTheFocusBackToTheFieldThatLastHadIt)
     // Typing right after the tab click goes into that field.
     QTest::keyClicks(QApplication::focusWidget(), "99");
     EXPECT_EQ(field("txtMoneyuri")->text(), "99");
+    // Back past the last page to the remaining-period page.
+    press(Qt::Key_PageUp, Qt::ControlModifier);
     press(Qt::Key_PageUp, Qt::ControlModifier);
     EXPECT_EQ(QApplication::focusWidget(), find("Combo6"));
     clickTab(1);

@@ -30,6 +30,8 @@ const Page pages[] = {
     {"Picture5", "一年以内割引債", "一年以内割引債の利回りを求める事が出来ます。", "Command11"},
     {"Picture7", "一年超割引債", "一年超割引債の利回りを求める事が出来ます。", "Command14"},
     {"Picture1", "残存期間", "利回り計算の為の残存期間を、求める事が出来ます。", "Command8"},
+    {"Picture10", "価格逆算", "目標の利回りとなる購入価格を、逆算して求める事が出来ます。",
+     "Command23"},
 };
 
 using MainWindowTest = WindowTest;
@@ -67,9 +69,9 @@ TEST_F(MainWindowTest, EveryNamedControlIsFoundByItsName)
 TEST_F(MainWindowTest, EachTabShowsItsOwnPageOnly)
 {
     auto* tabs = find<TabFrame>("SSTab1");
-    ASSERT_EQ(tabs->tabBar()->count(), 4);
+    ASSERT_EQ(tabs->tabBar()->count(), 5);
     EXPECT_EQ(tabs->currentIndex(), 0);
-    for (int tab = 0; tab < 4; ++tab) {
+    for (int tab = 0; tab < 5; ++tab) {
         SCOPED_TRACE(pages[tab].caption);
         EXPECT_EQ(tabs->tabBar()->tabText(tab), pages[tab].caption);
         clickTab(tab);

@@ -32,13 +32,15 @@ struct FieldRule {
     bool importTarget; // may also hold an imported period or day count
 };
 
-// The length limits of the thirteen entry fields, as the screens define them.
+// The length limits of the eighteen entry fields, as the screens define them.
+// "価格逆算"'s "取込" copies a bond page's fields, which fit its own.
 constexpr FieldRule fieldRules[] = {
     {"txtRate", 7, false},      {"txtMoneykai", 7, false},  {"txtMoneyuri", 6, false},
     {"zanzonkikan", 10, true},  {"zeikinRate", 7, false},   {"txtMoneykai1", 7, false},
     {"txtMoneyuri1", 7, false}, {"zanzonkikan1", 10, true}, {"zeikinRate1", 7, false},
     {"txtMoneykai2", 7, false}, {"txtMoneyuri2", 6, false}, {"zanzonkikan2", 10, true},
-    {"zeikinRate2", 7, false},
+    {"zeikinRate2", 7, false},  {"txtRate3", 7, false},     {"txtMoneyuri3", 7, false},
+    {"zanzonkikan3", 10, true}, {"zeikinRate3", 7, false},  {"txtMokuhyo", 7, false},
 };
 
 struct ResultRule {
@@ -52,7 +54,8 @@ constexpr ResultRule resultRules[] = {
     {"zeibikigo2", pattern::price},       {"rimawari2", pattern::yield},
     {"nensuu", pattern::count},           {"nisuu", pattern::count},
     {"nokorinisuu", pattern::count},      {"zanzon", pattern::fraction},
-    {"zanzonkikanText", pattern::period},
+    {"zanzonkikanText", pattern::period}, {"tiyokuri3", pattern::yield},
+    {"zeibikigo3", pattern::price},       {"rimawari3", pattern::yield},
 };
 
 // What a user might type: digits and points mostly, and everything else too.
@@ -163,7 +166,8 @@ protected:
         const auto buttons = visibleOnes<QPushButton>();
         if (buttons.isEmpty())
             return;
-        static const QStringList runButtons = {"Command10", "Command12", "Command15", "Command1"};
+        static const QStringList runButtons = {"Command10", "Command12", "Command15", "Command1",
+                                               "Command25"};
         QPushButton* target = pickOf(buttons);
         if (pick(2) == 0) {
             for (QPushButton* button : buttons)
@@ -287,7 +291,10 @@ protected:
 
 TEST_P(MonkeyTest, RandomEventsKeepEveryInvariant)
 {
-    constexpr int steps = 5000;
+    // Each of the five pages as long as each of four had in 5000 steps, and
+    // as many runs asked of the whole.
+    constexpr int steps = 6250;
+    constexpr int runsReached = 5000 / 300;
     for (int n = 1; n <= steps; ++n) {
         step();
         checkInvariants(n);
@@ -299,7 +306,7 @@ TEST_P(MonkeyTest, RandomEventsKeepEveryInvariant)
     // ending changes nothing).
     EXPECT_GT(services.beeps, 0);
     EXPECT_GT(services.quits, 0);
-    EXPECT_GT(successfulRuns, steps / 300);
+    EXPECT_GT(successfulRuns, runsReached);
     EXPECT_GT(aboutBoxOpenings, 0);
 }
 

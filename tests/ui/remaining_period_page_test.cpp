@@ -185,14 +185,17 @@ TEST(DateStripAlone, RefusesTheWholeDateWhenAPartIsNoEntryOfItsList)
     }
 }
 
-// One style for the eight lists, not a desktop style built for each.
+// One style for the eight lists and the other pages' choice lists, not a
+// desktop style built for each.
 TEST_F(RemainingPeriodPageTest, TheDateListsShareOneStyle)
 {
     std::set<QStyle*> styles;
     for (const Lists& lists : {startLists, endLists})
         for (const char* name : lists)
             styles.insert(list(name)->style());
-    EXPECT_EQ(window.findChildren<kalmoren::ui::DateList*>().size(), 8);
+    for (const char* name : {"Combo9", "Combo10"})
+        styles.insert(list(name)->style());
+    EXPECT_EQ(window.findChildren<kalmoren::ui::DateList*>().size(), 10);
     EXPECT_EQ(styles.size(), 1u);
     EXPECT_NE(*styles.begin(), QApplication::style()) << "the lists' own drop-down style";
 }

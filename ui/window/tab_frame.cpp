@@ -4,6 +4,7 @@
 #include "ui/controls/page_style.h"
 #include "ui/controls/twips.h"
 
+#include <QStyleOptionTab>
 #include <QStyleOptionTabWidgetFrame>
 #include <QStylePainter>
 
@@ -13,7 +14,9 @@ namespace kalmoren::ui {
 
 namespace {
 
-// The tabs, of equal width, fill the row, however long their captions.
+// The tabs, of equal width, fill the row, however long their captions. Five
+// tabs leave "一年以内割引債" barely its own width: the caption is centred on
+// the whole tab, not inside the style's padding, which would cut it.
 class EvenTabBar final : public QTabBar {
 public:
     EvenTabBar(int rowHeight, QWidget* parent) : QTabBar(parent), rowHeight_(rowHeight) {}
@@ -25,7 +28,31 @@ protected:
     }
     QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
 
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter painter(this);
+        // The current tab last, over its neighbours, as the style draws it.
+        for (int index = 0; index < count(); ++index)
+            if (index != currentIndex())
+                paintTab(painter, index);
+        if (currentIndex() >= 0)
+            paintTab(painter, currentIndex());
+    }
+
 private:
+    void paintTab(QStylePainter& painter, int index) const
+    {
+        QStyleOptionTab tab;
+        initStyleOption(&tab, index);
+        const QString caption = tab.text;
+        const QRect styleText = style()->subElementRect(QStyle::SE_TabBarTabText, &tab, this);
+        tab.text.clear();
+        painter.drawControl(QStyle::CE_TabBarTabShape, tab);
+        const QRect text(tab.rect.left(), styleText.top(), tab.rect.width(), styleText.height());
+        painter.drawItemText(text, Qt::AlignCenter | Qt::TextShowMnemonic, tab.palette,
+                             tab.state & QStyle::State_Enabled, caption, QPalette::WindowText);
+    }
+
     int rowHeight_;
 };
 
