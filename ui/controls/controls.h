@@ -56,7 +56,7 @@ NumericField* makeField(QWidget* parent, const char* name, TwipsRect place, int 
 
 // A drop-down list of a date strip that offers its entries and nothing else:
 // no typing. It shows the first, "----", until a choice is made. A choice list
-// (the bond, the tick) is one too, set to its first choice after.
+// (the bond, the tick) is one too, set to its described choice once made.
 QComboBox* makeDateList(QWidget* parent, const char* name, TwipsRect place,
                         const std::vector<std::string>& entries, const QColor& background,
                         const RowWords& words, const QString& tooltip);
