@@ -103,6 +103,65 @@ describe("page commands", () => {
       assert.equal(await shown(page, "zanzonkikan2"), "100.9972602");
     }));
 
+  it("turns the chosen bond page round: 取込, the answer with its ladder, the rows that follow the bond",
+    withPage({}, async (page) => {
+      const results = ["kaikakaku", "tiyokuri3", "zeibikigo3", "rimawari3"];
+      const ladder = () => page.evaluate(() => [...document.querySelectorAll("#kakakuhyou [role=row]")]
+        .map((row) => [...row.children].map((cell) => cell.getAttribute("aria-label") ?? cell.textContent).join(" ").trim())
+        .filter((text) => text !== ""));
+      const followers = () => page.evaluate(() => {
+        const period = document.getElementById("zanzonkikan3");
+        const row = [...document.querySelectorAll("#Picture10 .label")].map((label) => label.textContent);
+        return { period: period.getAttribute("aria-label"), coupon: !document.getElementById("txtRate3").disabled, row };
+      });
+
+      // Nothing typed on the coupon page yet: nothing to take.
+      await showPage(page, "価格逆算");
+      await page.click("#Command26");
+      assert.equal(await opened.beeps(), 1);
+      await showPage(page, "利付債");
+      await retypeAll(page, { txtRate: "2.0", txtMoneykai: "98.5", txtMoneyuri: "100", zanzonkikan: "5" });
+      await showPage(page, "価格逆算");
+      await page.click("#Command26");
+      assert.deepEqual(await shownAll(page, ["txtRate3", "txtMoneyuri3", "zanzonkikan3", "zeikinRate3"]),
+        { txtRate3: "2.0", txtMoneyuri3: "100", zanzonkikan3: "5", zeikinRate3: "" });
+      await retype(page, "txtMokuhyo", "2.335");
+      await page.keyboard.press("F9");
+      assert.deepEqual(await shownAll(page, results),
+        { kaikakaku: "98.50", tiyokuri3: "2.030", zeibikigo3: "", rimawari3: "2.335" });
+      const rungs = await ladder();
+      assert.equal(rungs.length, 11);
+      assert.deepEqual(rungs.slice(4, 7), ["98.51 2.332", "答え 98.50 2.335", "98.49 2.337"]);
+
+      // Another bond: its period's words, the coupon out of use, the
+      // results and the ladder emptied.
+      await page.selectOption("#Combo9", "一年以内割引債");
+      const short = await followers();
+      assert.equal(short.period, "日数 日");
+      assert.equal(short.coupon, false);
+      assert.ok(short.row.includes("日数") && !short.row.includes("残存期間"), short.row.join(" "));
+      assert.deepEqual(await shownAll(page, results), { kaikakaku: "", tiyokuri3: "", zeibikigo3: "", rimawari3: "" });
+      assert.deepEqual(await ladder(), []);
+      await retypeAll(page, { txtMoneyuri3: "10000", zanzonkikan3: "180", zeikinRate3: "18", txtMokuhyo: "2.525" });
+      await page.selectOption("#Combo10", "1");
+      await page.click("#Command25");
+      assert.deepEqual(await shownAll(page, results),
+        { kaikakaku: "9850", tiyokuri3: "", zeibikigo3: "9877.0", rimawari3: "2.525" });
+
+      // A target no price reaches beeps and keeps the answer; 消去 empties
+      // the fields, results and ladder and leaves the lists as they are.
+      await retype(page, "txtMokuhyo", "300000");
+      await page.click("#Command25");
+      assert.equal(await opened.beeps(), 2);
+      assert.equal(await shown(page, "kaikakaku"), "9850");
+      await page.click("#Command24");
+      assert.deepEqual(await shownAll(page, [...results, "txtMoneyuri3", "Combo9", "Combo10"]), {
+        kaikakaku: "", tiyokuri3: "", zeibikigo3: "", rimawari3: "", txtMoneyuri3: "", Combo9: "一年以内割引債", Combo10: "1",
+      });
+      assert.deepEqual(await ladder(), []);
+      assert.deepEqual((await followers()).period, "日数 日");
+    }));
+
   it("empties the coupon page's period with the remaining-period results, and only that",
     withPage({}, async (page) => {
       const periods = { zanzonkikan: "5", zanzonkikan1: "180", zanzonkikan2: "3" };
@@ -257,8 +316,10 @@ describe("page commands", () => {
         ["Control+Tab", "一年以内割引債", "txtMoneykai1"],
         ["Control+PageDown", "一年超割引債", "zeikinRate2"],
         ["Control+Tab", "残存期間", "Combo1"],
+        ["Control+Tab", "価格逆算", "Combo9"],
         ["Control+Tab", "利付債", "txtRate"], // around again
-        ["Control+Shift+Tab", "残存期間", "Combo1"],
+        ["Control+Shift+Tab", "価格逆算", "Combo9"],
+        ["Control+PageUp", "残存期間", "Combo1"],
         ["Control+PageUp", "一年超割引債", "zeikinRate2"],
       ];
       assert.equal(await focusedId(page), "txtRate");
@@ -272,8 +333,7 @@ describe("page commands", () => {
       await page.click("#zanzonkikan2");
       await showPage(page, "利付債");
       assert.equal(await focusedId(page), "txtRate");
-      await page.keyboard.press("Control+PageUp");
-      await page.keyboard.press("Control+PageUp");
+      for (let step = 0; step < 3; step += 1) await page.keyboard.press("Control+PageUp");
       assert.equal(await focusedId(page), "zanzonkikan2");
       await page.keyboard.type("3");
       assert.equal(await shown(page, "zanzonkikan2"), "3");
@@ -284,8 +344,8 @@ describe("page commands", () => {
       await page.keyboard.press("Shift+Tab");
       await page.keyboard.press("Shift+Tab");
       assert.equal(await front(), "一年超割引債");
-      for (const [key, caption] of [["ArrowRight", "残存期間"], ["ArrowRight", "利付債"], ["ArrowLeft", "残存期間"],
-        ["Home", "利付債"], ["End", "残存期間"]]) {
+      for (const [key, caption] of [["ArrowRight", "残存期間"], ["ArrowRight", "価格逆算"], ["ArrowRight", "利付債"],
+        ["ArrowLeft", "価格逆算"], ["Home", "利付債"], ["End", "価格逆算"]]) {
         await page.keyboard.press(key);
         assert.deepEqual([await front(), await page.evaluate(() => document.activeElement.getAttribute("role"))],
           [caption, "tab"], key);
@@ -298,6 +358,7 @@ describe("page commands", () => {
       ["一年以内割引債", ["txtMoneykai1", "zeikinRate1", "txtMoneyuri1", "zanzonkikan1"]],
       ["一年超割引債", ["zeikinRate2", "txtMoneykai2", "txtMoneyuri2", "zanzonkikan2"]],
       ["残存期間", [...startLists, ...endLists]],
+      ["価格逆算", ["Combo9", "txtRate3", "txtMoneyuri3", "zanzonkikan3", "zeikinRate3", "txtMokuhyo", "Combo10"]],
     ];
     for (const [tab, order] of orders) {
       await showPage(page, tab);

@@ -31,6 +31,10 @@ async function tapTab(page, caption) {
 // empties it) and the text typed.
 async function enterByTaps(page, example) {
   await tapTab(page, example.tab);
+  for (const [id, choice] of Object.entries(example.chosen)) {
+    await page.tap(`#${id}`);
+    await page.selectOption(`#${id}`, choice);
+  }
   for (const [id, text] of Object.entries(example.typed || {})) {
     await page.tap(`#${id}`);
     await page.keyboard.press("Backspace");

@@ -12,6 +12,7 @@ const { workedExamples } = require("./support/worked_examples");
 
 async function enter(page, example) {
   await showPage(page, example.tab);
+  for (const [id, choice] of Object.entries(example.chosen)) await page.selectOption(`#${id}`, choice);
   await retypeAll(page, example.typed || {});
   for (const [lists, parts] of example.dates || []) await chooseDate(page, lists, parts);
   await page.click(`#${example.run}`);

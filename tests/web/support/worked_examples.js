@@ -3,9 +3,10 @@
 // the page rules too (tests/worked_examples.json): each page's fields, dates
 // and results there are named by their part in the page's rules. The page's
 // own copy of the window's description names the controls that hold them, so
-// an example here is the texts typed into its fields by id (a field typed as
-// "" is emptied), the dates chosen in its lists, the button that runs it and
-// what its results then show.
+// an example here is the choices made in its lists (the bond turned round and
+// the tick), the texts typed into its fields by id (a field typed as "" is
+// emptied), the dates chosen in its lists, the button that runs it and what
+// its results then show.
 const table = require("../../worked_examples.json");
 
 // A page's named controls by kind and role: named.field.couponRate is "txtRate".
@@ -29,6 +30,7 @@ async function workedExamples(page) {
     return {
       name: example.name,
       tab: description.tab,
+      chosen: byId(named.choiceList, example.choices),
       typed: byId(named.field, example.fields),
       dates: Object.entries(example.dates || {}).map(([date, parts]) => [
         Object.keys(parts).map((part) => named.dateList[`${date}.${part}`]),
