@@ -2,6 +2,7 @@
 // browser's tests type into the page, run through the page rules as the
 // window and the page run them: the results must read exactly as shown.
 #include "page_rules/bond_pages.h"
+#include "page_rules/price_for_yield_page.h"
 #include "page_rules/remaining_period_page.h"
 
 #include <nlohmann/json.hpp>
@@ -57,6 +58,16 @@ std::optional<Shown> shown(const std::optional<kalmoren::PeriodResults>& results
                  {"remainingYears", results->remainingYears}};
 }
 
+std::optional<Shown> shown(const std::optional<kalmoren::PriceForYieldResults>& results)
+{
+    if (!results)
+        return std::nullopt;
+    return Shown{{"purchasePrice", results->purchasePrice},
+                 {"currentYield", results->currentYield},
+                 {"afterTaxPrice", results->afterTaxPrice},
+                 {"yield", results->yield}};
+}
+
 // A field the example leaves out is empty, as a page's field is at start.
 std::string text(const Json& fields, const char* name)
 {
@@ -74,15 +85,28 @@ DiscountInputs discountFields(const Json& fields)
             text(fields, "period")};
 }
 
+// The bond list's choices are the bond pages' tabs.
+kalmoren::BondPage bondNamed(const std::string& tab)
+{
+    if (tab == "一年以内割引債")
+        return kalmoren::BondPage::shortDiscount;
+    if (tab == "一年超割引債")
+        return kalmoren::BondPage::longDiscount;
+    if (tab != "利付債")
+        ADD_FAILURE() << "no bond " << tab;
+    return kalmoren::BondPage::coupon;
+}
+
 // The page rules' run of the example's page.
 std::optional<Shown> run(const Json& example)
 {
     const std::string page = example.at("page");
     const Json fields = example.value("fields", Json::object());
     if (page == "coupon") {
-        return shown(kalmoren::runCouponPage(CouponInputs{
-            text(fields, "couponRate"), text(fields, "purchasePrice"), text(fields, "salePrice"),
-            text(fields, "period"), text(fields, "taxRate")})
+        return shown(kalmoren::runCouponPage(
+                         CouponInputs{text(fields, "couponRate"), text(fields, "purchasePrice"),
+                                      text(fields, "salePrice"), text(fields, "period"),
+                                      text(fields, "taxRate")})
                          .okResults());
     }
     if (page == "shortDiscount")
@@ -92,7 +116,18 @@ std::optional<Shown> run(const Json& example)
     if (page == "remainingPeriod") {
         const Json& dates = example.at("dates");
         return shown(kalmoren::runRemainingPeriodPage(
-            PeriodDates{eraDate(dates.at("start")), eraDate(dates.at("end"))})
+                         PeriodDates{eraDate(dates.at("start")), eraDate(dates.at("end"))})
+                         .okResults());
+    }
+    if (page == "priceForYield") {
+        const Json& choices = example.at("choices");
+        return shown(kalmoren::runPriceForYieldPage({.bond = bondNamed(text(choices, "bond")),
+                                                     .couponRate = text(fields, "couponRate"),
+                                                     .salePrice = text(fields, "salePrice"),
+                                                     .period = text(fields, "period"),
+                                                     .taxRate = text(fields, "taxRate"),
+                                                     .targetYield = text(fields, "targetYield"),
+                                                     .tick = text(choices, "tick")})
                          .okResults());
     }
     ADD_FAILURE() << "no page " << page;

@@ -83,7 +83,7 @@ TEST_F(BondPagesTest, RunShowsTheResults)
 {
     std::vector<Entry> entries;
     for (const auto& example : kalmoren::test_support::workedExamples())
-        if (example.page != PageRole::remainingPeriod)
+        if (example.page != PageRole::remainingPeriod && example.page != PageRole::priceForYield)
             entries.push_back({example.page, example.fields, example.results});
     entries.insert(
         entries.end(),
