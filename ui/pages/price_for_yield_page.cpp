@@ -12,13 +12,6 @@
 
 namespace kalmoren::ui {
 
-namespace {
-
-constexpr std::string_view resultRoles[] = {"purchasePrice", "currentYield", "afterTaxPrice",
-                                            "yield"};
-
-} // namespace
-
 PriceForYieldPage::PriceForYieldPage(Services& services, const forms::Page& page, QWidget* parent)
     : PageFrame(services, page, parent)
 {
@@ -81,8 +74,8 @@ void PriceForYieldPage::run()
 
 void PriceForYieldPage::emptyResults() const
 {
-    for (const std::string_view role : resultRoles)
-        showResult(role, {});
+    for (const ResultField& result : pageFields(PageRole::priceForYield).results)
+        showResult(result.name, {});
     controls().withRole<PriceLadder>("ladder")->clear();
 }
 
