@@ -204,6 +204,10 @@ describe("spreadsheet page", () => {
     // Listened for before the first key, so that the browser hands the
     // chooser to the test rather than opening it.
     const choosing = page.waitForEvent("filechooser");
+    // The way back to the calculator comes first, as the installed app's
+    // window has no back button; then the chooser.
+    await page.keyboard.press("Tab");
+    assert.equal(await page.evaluate(() => document.activeElement.id), "toCalculator");
     await page.keyboard.press("Tab");
     assert.equal(await page.evaluate(() => document.activeElement.id), "choose");
     await page.keyboard.press("Enter");
