@@ -1,5 +1,7 @@
 #include "forms/form_json.h"
 
+#include "forms/book_words.h"
+
 #include "forms/form.h"
 
 #include <nlohmann/json.hpp>
@@ -199,6 +201,31 @@ std::string formsAsJson()
                 {"fonts", std::move(fonts)},
                 {"mainForm", asJson(mainForm())},
                 {"aboutForm", asJson(aboutForm())}}
+        .dump();
+}
+
+std::string bookWordsAsJson()
+{
+    const BookWords& words = bookWords();
+    return json{
+        {"title", words.title},
+        {"stop", words.stop},
+        {"working", words.working},
+        {"progress", words.progress},
+        {"progressAbout", words.progressAbout},
+        {"answered", words.answered},
+        {"readAs", words.readAs},
+        {"refused", words.refused},
+        {"failed", words.failed},
+        {"unreadable", words.unreadable},
+        {"unwritten", words.unwritten},
+        {"otherReason", words.otherReason},
+        {"stopped", words.stopped},
+        {"saved", words.saved},
+        {"nothingSaved", words.nothingSaved},
+        {"answerIsBook", words.answerIsBook},
+        {"save", words.save},
+    }
         .dump();
 }
 

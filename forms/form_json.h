@@ -11,4 +11,8 @@ namespace kalmoren::forms {
 // names there ("dateList", "inputPanel", "smallButton").
 std::string formsAsJson();
 
+// What the window and the spreadsheet page say of a book (book_words.h), as
+// one JSON object named as BookWords' members are.
+std::string bookWordsAsJson();
+
 } // namespace kalmoren::forms

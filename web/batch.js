@@ -54,18 +54,20 @@
     return document.querySelector('input[name="outputEncoding"]:checked').value;
   }
 
-  // What the page says, in one place: the trader reads these lines, and a
-  // screen reader hears them.
+  // What the page says, in the window's words (Kalmoren.bookWords, written by
+  // the build from forms/): the trader reads these lines, and a screen reader
+  // hears them.
+  const words = Kalmoren.bookWords;
+  const filled = (pattern, ...values) => pattern.replace(/%(\d)/g, (_, n) => String(values[n - 1]));
   const says = {
-    working: (name) => `${name} を計算しています…`,
-    progress: (rows, about) => `${rows}行を計算しました（全部で約${about}行）`,
+    working: (name) => filled(words.working, name),
+    progress: (rows, about) => filled(words.progress, rows) + filled(words.progressAbout, about),
     answered: (name, encoding, rows, calculated) =>
-      `${name}（${encoding} として読みました）: ${rows}行のうち 計算 ${calculated}行、` +
-      `計算せず ${rows - calculated}行`,
-    refused: (name, line, reason) => `${name} の ${line}行目: ${reason}`,
-    failed: (name, why) => `${name} を計算できませんでした: ${why}`,
-    stopped: (name) => `${name} の計算を中止しました。保存するものはありません。`,
-    save: (name) => `結果を保存（${name}）`,
+      filled(words.answered, filled(words.readAs, name, encoding), rows, calculated, rows - calculated),
+    refused: (name, line, reason) => filled(words.refused, name, line, reason),
+    failed: (name, why) => filled(words.failed, name, why),
+    stopped: (name) => filled(words.stopped, name),
+    save: (name) => filled(words.save, name),
   };
 
   function offer(blob, name) {

@@ -104,8 +104,8 @@ void BookCommand::answer(const QString& book, const AnswerFile& file)
         run_, &BookRun::ended, this,
         [this, book, answer = file.path](const BookEnding& ending) { end(book, answer, ending); });
 
-    progress_ = new QProgressDialog(book_words::progress(0, 0), QStringLiteral("中止"), 0, barSteps,
-                                    &window_);
+    progress_ =
+        new QProgressDialog(book_words::progress(0, 0), book_words::stop(), 0, barSteps, &window_);
     progress_->setObjectName("bookProgress");
     progress_->setWindowTitle(book_words::title());
     // Not modal: the pages go on calculating while a long book runs (and a
